@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cards/card.h"
+
+// Stands in for both totals of a hand of exactly two aces.
+constexpr std::int32_t BlackjackMark = -21;
+
+// Hard and soft totals of the face-up cards among slots 1..count. Every ace counts 1 in the hard
+// total and 11 in the soft one; two aces alone give BlackjackMark for both.
+void EvaluateHand(const TCards& hand, std::int32_t count, std::int32_t& hard, std::int32_t& soft);
+
+// Evaluates the hand into hard and soft, then gives the dealer's standing value, or 0 while the
+// dealer must draw. The dealer stands on a soft 17.
+std::int32_t DealerDecision(const TCards& hand, std::int32_t count, std::int32_t& hard,
+                            std::int32_t& soft);
+
+// The player stands with the soft total whenever it is 21 or less, else with the hard one.
+std::int32_t PlayerStandingValue(std::int32_t hard, std::int32_t soft);
+
+// "dealer", "player", or the empty text for a stand-off.
+std::string DecideWinner(std::int32_t dealerFinal, std::int32_t playerFinal);

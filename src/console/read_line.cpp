@@ -1,0 +1,31 @@
+#include "console/read_line.h"
+
+namespace {
+constexpr char Enter = 13;
+constexpr char Backspace = 8;
+constexpr char Escape = 27;
+// As long as a line could be at most on a PC console.
+constexpr std::size_t LongestLine = 255;
+}  // namespace
+
+std::optional<std::string> ReadLine(TWindow& window, KeySource& keys) {
+  std::string line;
+  while (const auto code = keys.ReadKeyCode()) {
+    const char key = static_cast<char>(*code);
+    if (*code == 0) {
+      if (!keys.ReadKeyCode()) break;  // the extended key's second code means nothing here
+    } else if (key == Enter) {
+      window.WriteLine("");
+      return line;
+    } else if (key == Backspace && !line.empty()) {
+      line.pop_back();
+      window.EraseBack();
+    } else if (key == Escape) {
+      for (; !line.empty(); line.pop_back()) window.EraseBack();
+    } else if (*code >= 32 && *code < 127 && line.size() < LongestLine) {
+      line += key;
+      window.WriteText(key);
+    }
+  }
+  return std::nullopt;
+}

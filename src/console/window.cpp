@@ -1,0 +1,153 @@
+#include "console/window.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Length of the UTF-8 sequence that lead byte b opens, or 0 when b opens none.
+int Utf8Length(unsigned char b) {
+  if (b >= 0xC2 && b <= 0xDF) return 2;
+  if (b >= 0xE0 && b <= 0xEF) return 3;
+  if (b >= 0xF0 && b <= 0xF4) return 4;
+  return 0;
+}
+
+bool IsContinuation(unsigned char b) { return b >= 0x80 && b <= 0xBF; }
+
+// Length of a whole UTF-8 sequence at the start of text, or 0.
+int SequenceAt(std::string_view text) {
+  const int length = Utf8Length(static_cast<unsigned char>(text[0]));
+  if (length == 0 || static_cast<int>(text.size()) < length) return 0;
+  for (int i = 1; i < length; ++i) {
+    if (!IsContinuation(static_cast<unsigned char>(text[static_cast<std::size_t>(i)]))) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+TWindow::TWindow(int columns, int rows)
+    : columns_(std::max(columns, 1)),
+      rows_(std::max(rows, 1)),
+      cells_(static_cast<std::size_t>(columns_ * rows_)) {}
+
+void TWindow::ClearScreen() {
+  Blank(0, cells_.size());
+  cursorColumn_ = 1;
+  cursorRow_ = 1;
+  ++version_;
+}
+
+void TWindow::ClearToEndOfLine() {
+  Blank(Index(cursorColumn_, cursorRow_), Index(1, cursorRow_) + static_cast<std::size_t>(columns_));
+  ++version_;
+}
+
+void TWindow::MoveCursor(std::uint8_t column, std::uint8_t row) {
+  if (column == 0 || row == 0 || column > columns_ || row > rows_) return;
+  cursorColumn_ = column;
+  cursorRow_ = row;
+  ++version_;
+}
+
+void TWindow::SetTextColour(std::uint8_t colour) {
+  attr_ = static_cast<std::uint8_t>((attr_ & 0x70) | (colour & 0x8F));
+}
+
+void TWindow::SetBackgroundColour(std::uint8_t colour) {
+  attr_ = static_cast<std::uint8_t>((attr_ & 0x8F) | ((colour % 8) << 4));
+}
+
+void TWindow::WriteText(std::string_view text) {
+  while (!text.empty()) {
+    const int length = SequenceAt(text);
+    if (length > 0) {
+      Put(text.data(), static_cast<std::uint8_t>(length));
+      text.remove_prefix(static_cast<std::size_t>(length));
+    } else {
+      ControlOrPut(text[0]);
+      text.remove_prefix(1);
+    }
+  }
+  ++version_;
+}
+
+void TWindow::WriteText(char character) { WriteText(std::string_view(&character, 1)); }
+
+void TWindow::WriteText(std::int32_t number) { WriteText(std::string_view(std::to_string(number))); }
+
+void TWindow::WriteLine(std::string_view text) {
+  WriteText(text);
+  WriteText(std::string_view("\r\n"));
+}
+
+void TWindow::HideCursor() {
+  cursorVisible_ = false;
+  ++version_;
+}
+
+void TWindow::EraseBack() {
+  if (cursorColumn_ > 1) {
+    --cursorColumn_;
+  } else if (cursorRow_ > 1) {
+    --cursorRow_;
+    cursorColumn_ = columns_;
+  } else {
+    return;
+  }
+  const std::size_t at = Index(cursorColumn_, cursorRow_);
+  Blank(at, at + 1);
+  ++version_;
+}
+
+void TWindow::ControlOrPut(char byte) {
+  switch (byte) {
+    case '\r':
+      cursorColumn_ = 1;
+      break;
+    case '\n':
+      LineFeed();
+      break;
+    case '\b':
+      if (cursorColumn_ > 1) --cursorColumn_;
+      break;
+    case '\a':
+      break;
+    default:
+      Put(&byte, 1);
+  }
+}
+
+void TWindow::Put(const char* bytes, std::uint8_t length) {
+  TCell& cell = cells_[Index(cursorColumn_, cursorRow_)];
+  std::copy(bytes, bytes + length, cell.Bytes.begin());
+  cell.Length = length;
+  cell.Attr = attr_;
+  Advance();
+}
+
+void TWindow::Advance() {
+  if (++cursorColumn_ <= columns_) return;
+  cursorColumn_ = 1;
+  LineFeed();
+}
+
+void TWindow::LineFeed() {
+  if (++cursorRow_ <= rows_) return;
+  cursorRow_ = rows_;
+  ScrollUp();
+}
+
+void TWindow::ScrollUp() {
+  const auto rowLength = static_cast<std::ptrdiff_t>(columns_);
+  std::move(cells_.begin() + rowLength, cells_.end(), cells_.begin());
+  Blank(cells_.size() - static_cast<std::size_t>(columns_), cells_.size());
+}
+
+void TWindow::Blank(std::size_t from, std::size_t to) {
+  TCell blank;
+  blank.Attr = attr_;
+  std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(from),
+            cells_.begin() + static_cast<std::ptrdiff_t>(to), blank);
+}

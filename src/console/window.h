@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "console/colours.h"
+
+// One character cell: a printable ASCII byte, one whole UTF-8 sequence, or any other single byte
+// kept as it came (the presenter never sends such a byte to a terminal raw).
+struct TCell {
+  std::array<char, 4> Bytes{' ', 0, 0, 0};
+  std::uint8_t Length = 1;
+  std::uint8_t Attr = StartAttribute;
+
+  std::string_view Text() const { return {Bytes.data(), Length}; }
+  friend bool operator==(const TCell&, const TCell&) = default;
+};
+
+// The in-memory text window: every screen writes here and the presenter shows it. Columns and rows
+// count from 1 at the top left. The rules are those of a PC text console: writing past the right
+// edge goes on at the next row's left edge, and going below the bottom row scrolls the window up.
+class TWindow {
+ public:
+  TWindow(int columns, int rows);
+
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
+  const TCell& Cell(int column, int row) const { return cells_[Index(column, row)]; }
+  int CursorColumn() const { return cursorColumn_; }
+  int CursorRow() const { return cursorRow_; }
+  bool CursorVisible() const { return cursorVisible_; }
+  std::uint8_t Attribute() const { return attr_; }
+  // Grows with every change of a cell or of the cursor, so a viewer can tell that nothing changed.
+  std::uint64_t Version() const { return version_; }
+
+  void ClearScreen();
+  void ClearToEndOfLine();
+  // Ignored when either is 0 or beyond the window.
+  void MoveCursor(std::uint8_t column, std::uint8_t row);
+  void SetTextColour(std::uint8_t colour);
+  void SetBackgroundColour(std::uint8_t colour);
+  void WriteText(std::string_view text);
+  void WriteText(char character);
+  void WriteText(std::int32_t number);
+  void WriteLine(std::string_view text);
+  void HideCursor();
+
+  // Line editing: the cursor steps back one cell, over a row's left edge to the row above if need
+  // be, and that cell is blanked; the cursor stays on it. Nothing happens at the top left cell.
+  void EraseBack();
+
+ private:
+  std::size_t Index(int column, int row) const {
+    return static_cast<std::size_t>((row - 1) * columns_ + (column - 1));
+  }
+  void Put(const char* bytes, std::uint8_t length);
+  void ControlOrPut(char byte);
+  void Advance();
+  void LineFeed();
+  void ScrollUp();
+  void Blank(std::size_t from, std::size_t to);
+
+  int columns_;
+  int rows_;
+  std::vector<TCell> cells_;
+  int cursorColumn_ = 1;
+  int cursorRow_ = 1;
+  std::uint8_t attr_ = StartAttribute;
+  bool cursorVisible_ = true;
+  std::uint64_t version_ = 0;
+};
