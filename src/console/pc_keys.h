@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// The keys that type no character, and the PC extended codes that they give with each modifier.
+enum class TNamedKey : std::uint8_t {
+  Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+};
+
+// xterm's modifier bits: the parameter of a modified key, less one.
+struct TModifiers {
+  bool Shift = false;
+  bool Alt = false;
+  bool Ctrl = false;
+
+  // From xterm's parameter: 2 Shift, 3 Alt, 5 Ctrl, 6 Ctrl+Shift, ...; Meta counts as Alt.
+  static TModifiers FromParameter(int parameter);
+};
+
+// The second code of a named key. With several modifiers, Alt wins over Ctrl and Ctrl over
+// Shift, as on a PC keyboard; Shift alone changes only the function keys.
+std::uint8_t ExtendedCode(TNamedKey key, TModifiers modifiers);
+
+// The second code of Alt with the key that types byte (ESC followed by that byte), if it has one.
+std::optional<std::uint8_t> AltCode(std::uint8_t byte);
+
+// Shift+Tab's second code.
+constexpr std::uint8_t ShiftTabCode = 15;
