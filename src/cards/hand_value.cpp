@@ -3,7 +3,9 @@
 #include <algorithm>
 
 namespace {
-bool InStandingRange(std::int32_t total) { return total >= 17 && total <= 21; }
+bool InStandingRange(std::int32_t total) {
+  return total >= 17 && total <= 21;
+}
 }  // namespace
 
 void EvaluateHand(const TCards& hand, std::int32_t count, std::int32_t& hard, std::int32_t& soft) {

@@ -8,7 +8,9 @@
 namespace {
 
 TCard Card(const std::string& face) {
-  const int value = face == "A" ? 1 : (face == "J" || face == "Q" || face == "K") ? 10 : std::stoi(face);
+  const int value = face == "A"                                   ? 1
+                    : (face == "J" || face == "Q" || face == "K") ? 10
+                                                                  : std::stoi(face);
   return TCard{2, face, value};
 }
 
@@ -50,20 +52,15 @@ TEST_P(HandValues, TotalsAndDealerDecision) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HandValues,
-    testing::Values(HandCase{{"A", "6"}, 7, 17, 17},          // stands on a soft 17
-                    HandCase{{"A", "5"}, 6, 16, 0},
-                    HandCase{{"A", "A", "5"}, 7, 27, 0},
-                    HandCase{{"A", "5", "10"}, 16, 26, 0},
-                    HandCase{{"A", "6", "K"}, 17, 27, 17},
-                    HandCase{{"10", "6"}, 16, 16, 0},
-                    HandCase{{"Q", "7"}, 17, 17, 17},
-                    HandCase{{"10", "6", "9"}, 25, 25, 25},    // bust
-                    HandCase{{"A", "A"}, -21, -21, -21},       // Blackjack
-                    HandCase{{"A", "A", "A"}, 3, 33, 0},
-                    HandCase{{"A", "K"}, 11, 21, 21},
-                    HandCase{{"A", "A_"}, 1, 11, 0},           // the second ace still face down
-                    HandCase{{"2", "2", "2", "3", "3", "4"}, 16, 16, 0},
-                    HandCase{{}, 0, 0, 0}));
+    testing::Values(HandCase{{"A", "6"}, 7, 17, 17},  // stands on a soft 17
+                    HandCase{{"A", "5"}, 6, 16, 0}, HandCase{{"A", "A", "5"}, 7, 27, 0},
+                    HandCase{{"A", "5", "10"}, 16, 26, 0}, HandCase{{"A", "6", "K"}, 17, 27, 17},
+                    HandCase{{"10", "6"}, 16, 16, 0}, HandCase{{"Q", "7"}, 17, 17, 17},
+                    HandCase{{"10", "6", "9"}, 25, 25, 25},  // bust
+                    HandCase{{"A", "A"}, -21, -21, -21},     // Blackjack
+                    HandCase{{"A", "A", "A"}, 3, 33, 0}, HandCase{{"A", "K"}, 11, 21, 21},
+                    HandCase{{"A", "A_"}, 1, 11, 0},  // the second ace still face down
+                    HandCase{{"2", "2", "2", "3", "3", "4"}, 16, 16, 0}, HandCase{{}, 0, 0, 0}));
 
 TEST(EvaluateHand, ReadsNoSlotBeyondCountAndCountsBelowOneAsEmpty) {
   const TCards hand = Hand({"A", "A", "9", "9", "9", "9"});

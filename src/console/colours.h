@@ -12,8 +12,12 @@ constexpr std::uint8_t LightRed = 12;
 constexpr std::uint8_t Yellow = 14;
 
 // An attribute byte: text colour in bits 0-3, background in bits 4-6, bright background in bit 7.
-constexpr std::uint8_t TextColourOf(std::uint8_t attr) { return attr & 0x0F; }
-constexpr std::uint8_t BackgroundOf(std::uint8_t attr) { return (attr >> 4) & 0x0F; }
+constexpr std::uint8_t TextColourOf(std::uint8_t attr) {
+  return attr & 0x0F;
+}
+constexpr std::uint8_t BackgroundOf(std::uint8_t attr) {
+  return (attr >> 4) & 0x0F;
+}
 
 // The console's own colours at start: LightGray on Black.
 constexpr std::uint8_t StartAttribute = 0x07;

@@ -27,17 +27,28 @@ std::vector<int> Parameters(std::string_view text) {
 // Keys named by a letter after CSI or SS3, as xterm sends them.
 std::optional<TNamedKey> LetterKey(char final) {
   switch (final) {
-    case 'A': return TNamedKey::Up;
-    case 'B': return TNamedKey::Down;
-    case 'C': return TNamedKey::Right;
-    case 'D': return TNamedKey::Left;
-    case 'H': return TNamedKey::Home;
-    case 'F': return TNamedKey::End;
-    case 'P': return TNamedKey::F1;
-    case 'Q': return TNamedKey::F2;
-    case 'R': return TNamedKey::F3;
-    case 'S': return TNamedKey::F4;
-    default: return std::nullopt;
+    case 'A':
+      return TNamedKey::Up;
+    case 'B':
+      return TNamedKey::Down;
+    case 'C':
+      return TNamedKey::Right;
+    case 'D':
+      return TNamedKey::Left;
+    case 'H':
+      return TNamedKey::Home;
+    case 'F':
+      return TNamedKey::End;
+    case 'P':
+      return TNamedKey::F1;
+    case 'Q':
+      return TNamedKey::F2;
+    case 'R':
+      return TNamedKey::F3;
+    case 'S':
+      return TNamedKey::F4;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -55,34 +66,63 @@ struct TNumbered {
 std::optional<TNumbered> NumberedKey(int number) {
   using K = TNamedKey;
   switch (number) {
-    case 1: case 7: return TNumbered{K::Home, false};
-    case 2: return TNumbered{K::Insert, false};
-    case 3: return TNumbered{K::Delete, false};
-    case 4: case 8: return TNumbered{K::End, false};
-    case 5: return TNumbered{K::PageUp, false};
-    case 6: return TNumbered{K::PageDown, false};
-    case 11: return TNumbered{K::F1, false};
-    case 12: return TNumbered{K::F2, false};
-    case 13: return TNumbered{K::F3, false};
-    case 14: return TNumbered{K::F4, false};
-    case 15: return TNumbered{K::F5, false};
-    case 17: return TNumbered{K::F6, false};
-    case 18: return TNumbered{K::F7, false};
-    case 19: return TNumbered{K::F8, false};
-    case 20: return TNumbered{K::F9, false};
-    case 21: return TNumbered{K::F10, false};
-    case 23: return TNumbered{K::F11, false};
-    case 24: return TNumbered{K::F12, false};
+    case 1:
+    case 7:
+      return TNumbered{K::Home, false};
+    case 2:
+      return TNumbered{K::Insert, false};
+    case 3:
+      return TNumbered{K::Delete, false};
+    case 4:
+    case 8:
+      return TNumbered{K::End, false};
+    case 5:
+      return TNumbered{K::PageUp, false};
+    case 6:
+      return TNumbered{K::PageDown, false};
+    case 11:
+      return TNumbered{K::F1, false};
+    case 12:
+      return TNumbered{K::F2, false};
+    case 13:
+      return TNumbered{K::F3, false};
+    case 14:
+      return TNumbered{K::F4, false};
+    case 15:
+      return TNumbered{K::F5, false};
+    case 17:
+      return TNumbered{K::F6, false};
+    case 18:
+      return TNumbered{K::F7, false};
+    case 19:
+      return TNumbered{K::F8, false};
+    case 20:
+      return TNumbered{K::F9, false};
+    case 21:
+      return TNumbered{K::F10, false};
+    case 23:
+      return TNumbered{K::F11, false};
+    case 24:
+      return TNumbered{K::F12, false};
     // F13..F20, which rxvt and the Linux console send for Shift+F3..F10.
-    case 25: return TNumbered{K::F3, true};
-    case 26: return TNumbered{K::F4, true};
-    case 28: return TNumbered{K::F5, true};
-    case 29: return TNumbered{K::F6, true};
-    case 31: return TNumbered{K::F7, true};
-    case 32: return TNumbered{K::F8, true};
-    case 33: return TNumbered{K::F9, true};
-    case 34: return TNumbered{K::F10, true};
-    default: return std::nullopt;
+    case 25:
+      return TNumbered{K::F3, true};
+    case 26:
+      return TNumbered{K::F4, true};
+    case 28:
+      return TNumbered{K::F5, true};
+    case 29:
+      return TNumbered{K::F6, true};
+    case 31:
+      return TNumbered{K::F7, true};
+    case 32:
+      return TNumbered{K::F8, true};
+    case 33:
+      return TNumbered{K::F9, true};
+    case 34:
+      return TNumbered{K::F10, true};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -90,12 +130,17 @@ std::optional<TNumbered> NumberedKey(int number) {
 std::optional<std::uint8_t> KeypadByte(char final) {
   if (final == 'M') return 13;
   if (final == 'X') return '=';
-  if (final >= 'j' && final <= 'y') return static_cast<std::uint8_t>("*+,-./0123456789"[final - 'j']);
+  if (final >= 'j' && final <= 'y')
+    return static_cast<std::uint8_t>("*+,-./0123456789"[final - 'j']);
   return std::nullopt;
 }
 
-bool IsParameterByte(char c) { return c >= 0x30 && c <= 0x3F; }
-bool IsFinalByte(char c) { return c >= 0x40 && c <= 0x7E; }
+bool IsParameterByte(char c) {
+  return c >= 0x30 && c <= 0x3F;
+}
+bool IsFinalByte(char c) {
+  return c >= 0x40 && c <= 0x7E;
+}
 
 }  // namespace
 
@@ -201,7 +246,8 @@ TKeyDecoder::TVerdict TKeyDecoder::SettleCsi() {
   if (body[0] == '[') {  // the Linux console's F1..F5: CSI [ A..E
     if (body.size() == 1) return TVerdict::Wait;
     if (body[1] >= 'A' && body[1] <= 'E') {
-      Extended(ExtendedCode(static_cast<TNamedKey>(static_cast<int>(TNamedKey::F1) + body[1] - 'A'), {}));
+      Extended(ExtendedCode(static_cast<TNamedKey>(static_cast<int>(TNamedKey::F1) + body[1] - 'A'),
+                            {}));
     }
     return TVerdict::Done;
   }

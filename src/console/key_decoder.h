@@ -50,7 +50,7 @@ class TKeyDecoder {
   void TimeOut();
 
   std::deque<std::uint8_t> codes_;
-  std::string pending_;  // an unfinished sequence, from its ESC
+  std::string pending_;    // an unfinished sequence, from its ESC
   bool overlong_ = false;  // the pending sequence grew too long and will be dropped
   TMillis lastByte_ = 0;
   std::map<std::string, std::uint8_t, std::less<>> terminalKeys_;

@@ -9,14 +9,14 @@ constexpr std::size_t KeyCount = 22;
 using TCodeRow = std::array<std::uint8_t, KeyCount>;
 
 // Up Down Left Right Home End PgUp PgDn Ins Del, then F1..F12.
-constexpr TCodeRow Plain = {72, 80, 75, 77, 71, 79, 73, 81, 82, 83,
-                            59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 133, 134};
-constexpr TCodeRow Shifted = {72, 80, 75, 77, 71, 79, 73, 81, 82, 83,
-                              84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 135, 136};
-constexpr TCodeRow Control = {141, 145, 115, 116, 119, 117, 132, 118, 146, 147,
-                              94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 137, 138};
-constexpr TCodeRow Alternate = {152, 160, 155, 157, 151, 159, 153, 161, 162, 163,
-                                104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 139, 140};
+constexpr TCodeRow Plain = {72, 80, 75, 77, 71, 79, 73, 81, 82, 83,  59,
+                            60, 61, 62, 63, 64, 65, 66, 67, 68, 133, 134};
+constexpr TCodeRow Shifted = {72, 80, 75, 77, 71, 79, 73, 81, 82, 83,  84,
+                              85, 86, 87, 88, 89, 90, 91, 92, 93, 135, 136};
+constexpr TCodeRow Control = {141, 145, 115, 116, 119, 117, 132, 118, 146, 147, 94,
+                              95,  96,  97,  98,  99,  100, 101, 102, 103, 137, 138};
+constexpr TCodeRow Alternate = {152, 160, 155, 157, 151, 159, 153, 161, 162, 163, 104,
+                                105, 106, 107, 108, 109, 110, 111, 112, 113, 139, 140};
 
 // The PC scan codes of the letter rows, by their position on the keyboard.
 struct TLetterRow {
@@ -31,12 +31,22 @@ struct TAltSymbol {
   std::uint8_t code;
 };
 constexpr std::array<TAltSymbol, 16> AltSymbols = {{
-    {'0', 129}, {'-', 130}, {'=', 131}, {'[', 26}, {']', 27}, {';', 39}, {'\'', 40},
-    {'`', 41}, {'\\', 43}, {',', 51}, {'.', 52}, {'/', 164},
-    {9, 15},     // Alt+Tab
-    {13, 166},   // Alt+Enter
-    {8, 14},     // Alt+Backspace
-    {127, 14},   // Alt+Backspace where Backspace sends DEL
+    {'0', 129},
+    {'-', 130},
+    {'=', 131},
+    {'[', 26},
+    {']', 27},
+    {';', 39},
+    {'\'', 40},
+    {'`', 41},
+    {'\\', 43},
+    {',', 51},
+    {'.', 52},
+    {'/', 164},
+    {9, 15},    // Alt+Tab
+    {13, 166},  // Alt+Enter
+    {8, 14},    // Alt+Backspace
+    {127, 14},  // Alt+Backspace where Backspace sends DEL
 }};
 
 }  // namespace

@@ -5,8 +5,28 @@
 
 // The keys that type no character, and the PC extended codes that they give with each modifier.
 enum class TNamedKey : std::uint8_t {
-  Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  Insert,
+  Delete,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
 };
 
 // xterm's modifier bits: the parameter of a modified key, less one.

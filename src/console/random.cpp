@@ -8,4 +8,6 @@ std::uint32_t MillisecondTicks() {
       std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-void SeedRandomFromClock(TRandom& random) { random.Seed(MillisecondTicks()); }
+void SeedRandomFromClock(TRandom& random) {
+  random.Seed(MillisecondTicks());
+}

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "console/upper_case.h"
-#include "support/scripted_keys.h"
 #include "support/screen_text.h"
+#include "support/scripted_keys.h"
 
 namespace {
 
@@ -21,7 +21,10 @@ TEST(ReadLine, EditsAndEchoes) {
       {"typed text", ScriptedKeys("hit me\r"), "hit me", "hit me"},
       {"Backspace erases the last", ScriptedKeys("abc\b\bd\r"), "ad", "ad"},
       {"Backspace on nothing", ScriptedKeys("\b\bx\r"), "x", "x"},
-      {"Escape erases all", ScriptedKeys("abc\x1b" "de\r"), "de", "de"},
+      {"Escape erases all",
+       ScriptedKeys("abc\x1b"
+                    "de\r"),
+       "de", "de"},
       {"control keys and extended keys are not echoed",
        ScriptedKeys("a\x03\t").Extended(72).Codes({200}).Type("b\r"), "ab", "ab"},
   };
@@ -31,7 +34,8 @@ TEST(ReadLine, EditsAndEchoes) {
     const auto line = ReadLine(window, c.keys);
     ASSERT_TRUE(line.has_value()) << c.name;
     EXPECT_EQ(*line, c.line) << c.name;
-    EXPECT_EQ(TextRows(window, {1, 1, 10, 1})[0], ("> " + c.echoed + "        ").substr(0, 10)) << c.name;
+    EXPECT_EQ(TextRows(window, {1, 1, 10, 1})[0], ("> " + c.echoed + "        ").substr(0, 10))
+        << c.name;
     EXPECT_EQ(window.CursorColumn(), 1) << c.name;
     EXPECT_EQ(window.CursorRow(), 2) << c.name;
   }

@@ -13,7 +13,9 @@ int Utf8Length(unsigned char b) {
   return 0;
 }
 
-bool IsContinuation(unsigned char b) { return b >= 0x80 && b <= 0xBF; }
+bool IsContinuation(unsigned char b) {
+  return b >= 0x80 && b <= 0xBF;
+}
 
 // Length of a whole UTF-8 sequence at the start of text, or 0.
 int SequenceAt(std::string_view text) {
@@ -40,7 +42,8 @@ void TWindow::ClearScreen() {
 }
 
 void TWindow::ClearToEndOfLine() {
-  Blank(Index(cursorColumn_, cursorRow_), Index(1, cursorRow_) + static_cast<std::size_t>(columns_));
+  Blank(Index(cursorColumn_, cursorRow_),
+        Index(1, cursorRow_) + static_cast<std::size_t>(columns_));
   ++version_;
 }
 
@@ -73,9 +76,13 @@ void TWindow::WriteText(std::string_view text) {
   ++version_;
 }
 
-void TWindow::WriteText(char character) { WriteText(std::string_view(&character, 1)); }
+void TWindow::WriteText(char character) {
+  WriteText(std::string_view(&character, 1));
+}
 
-void TWindow::WriteText(std::int32_t number) { WriteText(std::string_view(std::to_string(number))); }
+void TWindow::WriteText(std::int32_t number) {
+  WriteText(std::string_view(std::to_string(number)));
+}
 
 void TWindow::WriteLine(std::string_view text) {
   WriteText(text);

@@ -19,7 +19,9 @@ struct WindowCase {
   int cursorRow;
 };
 
-void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WindowWrites : public testing::TestWithParam<WindowCase> {};
 
@@ -34,84 +36,124 @@ TEST_P(WindowWrites, RowsAndCursor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowWrites,
-    testing::Values(
-        WindowCase{"text advances the cursor", [](TWindow& w) { w.WriteText("abc"); },
-                   {"abc  ", "     ", "     "}, 4, 1},
-        WindowCase{"the fifth byte wraps to the next row", [](TWindow& w) { w.WriteText("abcde"); },
-                   {"abcde", "     ", "     "}, 1, 2},
-        WindowCase{"wrapping goes on at the left edge",
-                   [](TWindow& w) { w.WriteText("abcdefg"); }, {"abcde", "fg   ", "     "}, 3, 2},
-        WindowCase{"writing the bottom-right cell scrolls",
-                   [](TWindow& w) {
-                     w.WriteText("top");
-                     w.MoveCursor(5, 3);
-                     w.WriteText("z");
-                   },
-                   {"     ", "    z", "     "}, 1, 3},
-        WindowCase{"a full line written with a line end leaves an empty row",
-                   [](TWindow& w) {
-                     w.WriteLine("abcde");
-                     w.WriteText("x");
-                   },
-                   {"abcde", "     ", "x    "}, 2, 3},
-        WindowCase{"line ends below the bottom row scroll",
-                   [](TWindow& w) {
-                     w.WriteLine("1");
-                     w.WriteLine("2");
-                     w.WriteLine("3");
-                     w.WriteText("4");
-                   },
-                   {"2    ", "3    ", "4    "}, 2, 3},
-        WindowCase{"13 returns to the left edge",
-                   [](TWindow& w) { w.WriteText("abc\rX"); }, {"Xbc  ", "     ", "     "}, 2, 1},
-        WindowCase{"10 goes one row down in the same column",
-                   [](TWindow& w) { w.WriteText("ab\nc"); }, {"ab   ", "  c  ", "     "}, 4, 2},
-        WindowCase{"8 goes one column left, not past the edge",
-                   [](TWindow& w) { w.WriteText("ab\b\b\bX"); }, {"Xb   ", "     ", "     "}, 2,
-                   1},
-        WindowCase{"7 does nothing", [](TWindow& w) { w.WriteText("a\ab"); },
-                   {"ab   ", "     ", "     "}, 3, 1},
-        WindowCase{"a UTF-8 sequence fills one cell",
-                   [](TWindow& w) { w.WriteText("a\xE2\x80\x99s"); },
-                   {"a\xE2\x80\x99s  ", "     ", "     "}, 4, 1},
-        WindowCase{"a broken sequence keeps each byte in a cell of its own",
-                   [](TWindow& w) { w.WriteText("\xE2\x80z"); },
-                   {"\xE2\x80z  ", "     ", "     "}, 4, 1},
-        WindowCase{"numbers in decimal", [](TWindow& w) {
-                     w.WriteText(std::int32_t{-21});
-                     w.WriteText('!');
-                   },
-                   {"-21! ", "     ", "     "}, 5, 1},
-        WindowCase{"moves to 0 or beyond the window are ignored",
-                   [](TWindow& w) {
-                     w.MoveCursor(2, 2);
-                     w.MoveCursor(0, 1);
-                     w.MoveCursor(1, 0);
-                     w.MoveCursor(6, 1);
-                     w.MoveCursor(1, 4);
-                     w.WriteText("x");
-                   },
-                   {"     ", " x   ", "     "}, 3, 2},
-        WindowCase{"clearing to the end of a row keeps the cursor",
-                   [](TWindow& w) {
-                     w.WriteText("abcdefghij");
-                     w.MoveCursor(3, 1);
-                     w.ClearToEndOfLine();
-                   },
-                   {"ab   ", "fghij", "     "}, 3, 1},
-        WindowCase{"clearing the screen homes the cursor",
-                   [](TWindow& w) {
-                     w.WriteText("abcdefg");
-                     w.ClearScreen();
-                   },
-                   {"     ", "     ", "     "}, 1, 1},
-        WindowCase{"erasing back steps over a row's left edge",
-                   [](TWindow& w) {
-                     w.WriteText("abcdef");
-                     w.EraseBack();
-                     w.EraseBack();
-                   },
-                   {"abcd ", "     ", "     "}, 5, 1}));
+    testing::Values(WindowCase{"text advances the cursor",
+                               [](TWindow& w) { w.WriteText("abc"); },
+                               {"abc  ", "     ", "     "},
+                               4,
+                               1},
+                    WindowCase{"the fifth byte wraps to the next row",
+                               [](TWindow& w) { w.WriteText("abcde"); },
+                               {"abcde", "     ", "     "},
+                               1,
+                               2},
+                    WindowCase{"wrapping goes on at the left edge",
+                               [](TWindow& w) { w.WriteText("abcdefg"); },
+                               {"abcde", "fg   ", "     "},
+                               3,
+                               2},
+                    WindowCase{"writing the bottom-right cell scrolls",
+                               [](TWindow& w) {
+                                 w.WriteText("top");
+                                 w.MoveCursor(5, 3);
+                                 w.WriteText("z");
+                               },
+                               {"     ", "    z", "     "},
+                               1,
+                               3},
+                    WindowCase{"a full line written with a line end leaves an empty row",
+                               [](TWindow& w) {
+                                 w.WriteLine("abcde");
+                                 w.WriteText("x");
+                               },
+                               {"abcde", "     ", "x    "},
+                               2,
+                               3},
+                    WindowCase{"line ends below the bottom row scroll",
+                               [](TWindow& w) {
+                                 w.WriteLine("1");
+                                 w.WriteLine("2");
+                                 w.WriteLine("3");
+                                 w.WriteText("4");
+                               },
+                               {"2    ", "3    ", "4    "},
+                               2,
+                               3},
+                    WindowCase{"13 returns to the left edge",
+                               [](TWindow& w) { w.WriteText("abc\rX"); },
+                               {"Xbc  ", "     ", "     "},
+                               2,
+                               1},
+                    WindowCase{"10 goes one row down in the same column",
+                               [](TWindow& w) { w.WriteText("ab\nc"); },
+                               {"ab   ", "  c  ", "     "},
+                               4,
+                               2},
+                    WindowCase{"8 goes one column left, not past the edge",
+                               [](TWindow& w) { w.WriteText("ab\b\b\bX"); },
+                               {"Xb   ", "     ", "     "},
+                               2,
+                               1},
+                    WindowCase{"7 does nothing",
+                               [](TWindow& w) { w.WriteText("a\ab"); },
+                               {"ab   ", "     ", "     "},
+                               3,
+                               1},
+                    WindowCase{"a UTF-8 sequence fills one cell",
+                               [](TWindow& w) { w.WriteText("a\xE2\x80\x99s"); },
+                               {"a\xE2\x80\x99s  ", "     ", "     "},
+                               4,
+                               1},
+                    WindowCase{"a broken sequence keeps each byte in a cell of its own",
+                               [](TWindow& w) { w.WriteText("\xE2\x80z"); },
+                               {"\xE2\x80z  ", "     ", "     "},
+                               4,
+                               1},
+                    WindowCase{"numbers in decimal",
+                               [](TWindow& w) {
+                                 w.WriteText(std::int32_t{-21});
+                                 w.WriteText('!');
+                               },
+                               {"-21! ", "     ", "     "},
+                               5,
+                               1},
+                    WindowCase{"moves to 0 or beyond the window are ignored",
+                               [](TWindow& w) {
+                                 w.MoveCursor(2, 2);
+                                 w.MoveCursor(0, 1);
+                                 w.MoveCursor(1, 0);
+                                 w.MoveCursor(6, 1);
+                                 w.MoveCursor(1, 4);
+                                 w.WriteText("x");
+                               },
+                               {"     ", " x   ", "     "},
+                               3,
+                               2},
+                    WindowCase{"clearing to the end of a row keeps the cursor",
+                               [](TWindow& w) {
+                                 w.WriteText("abcdefghij");
+                                 w.MoveCursor(3, 1);
+                                 w.ClearToEndOfLine();
+                               },
+                               {"ab   ", "fghij", "     "},
+                               3,
+                               1},
+                    WindowCase{"clearing the screen homes the cursor",
+                               [](TWindow& w) {
+                                 w.WriteText("abcdefg");
+                                 w.ClearScreen();
+                               },
+                               {"     ", "     ", "     "},
+                               1,
+                               1},
+                    WindowCase{"erasing back steps over a row's left edge",
+                               [](TWindow& w) {
+                                 w.WriteText("abcdef");
+                                 w.EraseBack();
+                                 w.EraseBack();
+                               },
+                               {"abcd ", "     ", "     "},
+                               5,
+                               1}));
 
 TEST(Window, ColourBitsOfTextAndBackground) {
   TWindow window(4, 1);

@@ -26,7 +26,9 @@ std::vector<std::string> Rows(const TWindow& window, TRect rect,
 
 }  // namespace
 
-char ColourLetter(int colour) { return "kbgcrmywKBGCRMYW"[colour & 0x0F]; }
+char ColourLetter(int colour) {
+  return "kbgcrmywKBGCRMYW"[colour & 0x0F];
+}
 
 std::vector<std::string> TextRows(const TWindow& window, TRect rect) {
   return Rows(window, rect, [](const TCell& cell) { return std::string(cell.Text()); });

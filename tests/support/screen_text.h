@@ -12,7 +12,7 @@
 struct TRect {
   int Column = 1;
   int Row = 1;
-  int Width = 0;  // 0: to the right edge
+  int Width = 0;   // 0: to the right edge
   int Height = 0;  // 0: to the bottom row
 };
 

@@ -5,7 +5,9 @@ ScriptedKeys& ScriptedKeys::Type(std::string_view typed) {
   return *this;
 }
 
-ScriptedKeys& ScriptedKeys::Extended(std::uint8_t secondCode) { return Codes({0, secondCode}); }
+ScriptedKeys& ScriptedKeys::Extended(std::uint8_t secondCode) {
+  return Codes({0, secondCode});
+}
 
 ScriptedKeys& ScriptedKeys::Codes(std::initializer_list<std::uint8_t> codes) {
   codes_.insert(codes_.end(), codes);

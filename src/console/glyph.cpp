@@ -1,0 +1,61 @@
+#include "console/glyph.h"
+
+namespace {
+
+char32_t CodePoint(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  char32_t code = lead & (bytes.size() == 2 ? 0x1F : bytes.size() == 3 ? 0x0F : 0x07);
+  for (std::size_t i = 1; i < bytes.size(); ++i) {
+    code = (code << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+  }
+  return code;
+}
+
+// Characters that take exactly one column in every terminal font: Latin, Greek, Cyrillic and the
+// general punctuation and symbols, without combining marks and invisible format characters.
+bool OneColumnWide(char32_t c) {
+  if (c < 0xA0 || (c >= 0x0300 && c <= 0x036F)) return false;
+  if ((c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+      (c >= 0x2060 && c <= 0x206F)) {
+    return false;
+  }
+  return c <= 0x052F || (c >= 0x1E00 && c <= 0x2BFF);
+}
+
+char AsciiStandIn(char32_t c) {
+  switch (c) {
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+    case 0x2032:
+      return '\'';
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x2033:
+      return '"';
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2013:
+    case 0x2014:
+      return '-';
+    case 0x00A0:
+      return ' ';
+    default:
+      return '?';
+  }
+}
+
+}  // namespace
+
+std::string Glyph(const TCell& cell, bool utf8) {
+  const std::string_view text = cell.Text();
+  if (text.size() == 1) {
+    const auto byte = static_cast<unsigned char>(text[0]);
+    return std::string(1, byte >= 0x20 && byte < 0x7F ? text[0] : '?');
+  }
+  const char32_t code = CodePoint(text);
+  if (utf8 && OneColumnWide(code)) return std::string(text);
+  return std::string(1, AsciiStandIn(code));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console/terminal.h"
+#include "console/window.h"
+
+// Shows a window model on a terminal: only the cells that changed since the last Present are
+// sent, and nothing at all when nothing changed. The model stands at the top left of a larger
+// terminal. A terminal smaller than the screens need shows a notice in its place until it is
+// large enough again.
+class TPresenter {
+ public:
+  static constexpr TSize Needed = {78, 28};
+
+  TPresenter(Terminal& terminal, bool utf8) : terminal_(terminal), utf8_(utf8) {}
+
+  void Present(const TWindow& window);
+  // The terminal's content is unknown (a resize, a return from suspension): draw it all anew.
+  void Repaint() { shownSize_ = {}; }
+
+  static std::string Notice(TSize size);
+
+ private:
+  void ShowNotice(TSize size);
+  void ShowCells(const TWindow& window, bool everything);
+
+  Terminal& terminal_;
+  bool utf8_;
+  TSize shownSize_;  // the terminal's size when it was last drawn; {} before that
+  bool noticeShown_ = false;
+  std::uint64_t shownVersion_ = 0;
+  std::vector<TCell> shown_;
+  struct TCursor {
+    int Column = 0, Row = 0;
+    bool Visible = false;
+    friend bool operator==(const TCursor&, const TCursor&) = default;
+  } shownCursor_;
+};

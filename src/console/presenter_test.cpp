@@ -1,0 +1,106 @@
+#include "console/presenter.h"
+
+#include <gtest/gtest.h>
+
+#include "console/glyph.h"
+#include "console/text_style.h"
+#include "support/fake_terminal.h"
+
+namespace {
+
+class PresenterTest : public testing::Test {
+ protected:
+  TWindow window{78, 28};
+  FakeTerminal terminal{{80, 30}};
+  TPresenter presenter{terminal, true};
+};
+
+TEST_F(PresenterTest, FirstPresentDrawsEveryCellOfTheModel) {
+  window.MoveCursor(3, 2);
+  window.SetTextColour(Yellow);
+  window.WriteText("Hi");
+  presenter.Present(window);
+  EXPECT_EQ(terminal.puts, 78 * 28);
+  EXPECT_EQ(terminal.Row(2), "  Hi");
+  EXPECT_EQ(terminal.AttrAt(3, 2), 0x0E);
+  EXPECT_EQ(terminal.cursorColumn, 5);
+  EXPECT_EQ(terminal.cursorRow, 2);
+  EXPECT_TRUE(terminal.cursorVisible);
+}
+
+TEST_F(PresenterTest, SendsOnlyChangedCellsAndNothingWhenNothingChanged) {
+  presenter.Present(window);
+  const int flushes = terminal.flushes;
+  presenter.Present(window);
+  EXPECT_EQ(terminal.flushes, flushes);
+
+  terminal.puts = 0;
+  window.MoveCursor(10, 5);
+  window.WriteText("abc");
+  window.MoveCursor(10, 5);
+  window.WriteText("a");  // rewritten as it was: not sent again
+  presenter.Present(window);
+  EXPECT_EQ(terminal.puts, 3);
+  EXPECT_EQ(terminal.Row(5), "         abc");
+}
+
+TEST_F(PresenterTest, ShowsAHiddenCursorHidden) {
+  window.HideCursor();
+  presenter.Present(window);
+  EXPECT_FALSE(terminal.cursorVisible);
+}
+
+TEST_F(PresenterTest, ASmallTerminalShowsTheNoticeUntilItIsLargeEnough) {
+  window.WriteText("table");
+  terminal.Resize({80, 24});
+  presenter.Present(window);
+  EXPECT_EQ(terminal.Row(1),
+            "blackjack needs a window of at least 78x28; this one is 80x24. Please enlarge");
+  EXPECT_EQ(terminal.Row(2), "it.");  // wrapped at a blank
+  EXPECT_FALSE(terminal.cursorVisible);
+
+  window.WriteText(" more");  // the game goes on behind the notice
+  terminal.Resize({77, 28});
+  presenter.Present(window);
+  EXPECT_EQ(terminal.Row(1),
+            "blackjack needs a window of at least 78x28; this one is 77x28. Please enlarge");
+
+  terminal.Resize({78, 28});
+  presenter.Present(window);
+  EXPECT_EQ(terminal.Row(1), "table more");
+  EXPECT_EQ(terminal.Row(2), "");
+  EXPECT_TRUE(terminal.cursorVisible);
+}
+
+TEST_F(PresenterTest, RepaintDrawsEverythingAgain) {
+  presenter.Present(window);
+  terminal.Clear();
+  terminal.puts = 0;
+  presenter.Repaint();
+  presenter.Present(window);
+  EXPECT_EQ(terminal.puts, 78 * 28);
+}
+
+TEST(Glyph, ShowsEveryCellAsPrintableText) {
+  TWindow window(8, 1);
+  window.WriteText("a\xE2\x80\x99\x1b\x07\x9b\xE4\xB8\xAD");
+  EXPECT_EQ(Glyph(window.Cell(1, 1), true), "a");
+  EXPECT_EQ(Glyph(window.Cell(2, 1), true), "\xE2\x80\x99");
+  EXPECT_EQ(Glyph(window.Cell(2, 1), false), "'");
+  EXPECT_EQ(Glyph(window.Cell(3, 1), true), "?");  // ESC kept in its cell, never sent
+  EXPECT_EQ(Glyph(window.Cell(4, 1), true), "?");  // a lone C1 byte (BEL did nothing)
+  EXPECT_EQ(Glyph(window.Cell(5, 1), true), "?");  // a wide character would break the columns
+}
+
+TEST(StyleFor, MapsThePcPaletteToTheTerminals) {
+  // LightCyan on Black, Red on LightGray, Yellow on Blue with the bright-background bit.
+  EXPECT_EQ(StyleFor(0x0B, 256), (TTextStyle{14, 0, false, false, true}));
+  EXPECT_EQ(StyleFor(0x74, 256), (TTextStyle{1, 7, false, false, true}));
+  EXPECT_EQ(StyleFor(0x9E, 16), (TTextStyle{11, 12, false, false, true}));
+  EXPECT_EQ(StyleFor(0x0B, 8), (TTextStyle{6, 0, true, false, true}));
+  EXPECT_EQ(StyleFor(0x70, 8), (TTextStyle{0, 7, false, false, true}));
+  EXPECT_EQ(StyleFor(0x70, 0), (TTextStyle{7, 0, false, true, false}));
+  EXPECT_EQ(StyleFor(0x0C, 0), (TTextStyle{7, 0, true, false, false}));
+}
+
+}  // namespace

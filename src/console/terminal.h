@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+struct TSize {
+  int Columns = 0;
+  int Rows = 0;
+  friend bool operator==(const TSize&, const TSize&) = default;
+};
+
+// What the presenter needs of a real terminal; ncurses in the game, a fake in tests. Positions
+// count from 1 at the top left.
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+  virtual TSize Size() const = 0;
+  // Blanks the whole terminal, and makes the next Flush redraw everything.
+  virtual void Clear() = 0;
+  // glyph is printable text of one column; attr is a PC attribute byte.
+  virtual void Put(int column, int row, std::string_view glyph, std::uint8_t attr) = 0;
+  virtual void PlaceCursor(int column, int row, bool visible) = 0;
+  virtual void Flush() = 0;
+};

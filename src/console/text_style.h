@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// How a PC attribute byte is shown on a terminal with a given number of colours: curses colour
+// numbers (PC order is blue-green-red, curses order red-green-blue) and the video attributes
+// that stand in for colours a terminal lacks.
+struct TTextStyle {
+  short Foreground = 7;
+  short Background = 0;
+  bool Bold = false;     // bright text on a terminal of 8 colours, or of none
+  bool Reverse = false;  // a coloured ground on a terminal without colours (the card faces)
+  bool Coloured = true;
+  friend bool operator==(const TTextStyle&, const TTextStyle&) = default;
+};
+
+TTextStyle StyleFor(std::uint8_t attr, int colours);

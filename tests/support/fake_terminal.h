@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/terminal.h"
+
+// A terminal in memory: a grid of glyphs and attributes, and a count of what was sent to it.
+class FakeTerminal : public Terminal {
+ public:
+  explicit FakeTerminal(TSize size) { Resize(size); }
+
+  void Resize(TSize size);
+
+  TSize Size() const override { return size_; }
+  void Clear() override;
+  void Put(int column, int row, std::string_view glyph, std::uint8_t attr) override;
+  void PlaceCursor(int column, int row, bool visible) override;
+  void Flush() override { ++flushes; }
+
+  std::string Row(int row) const;  // glyphs, trailing blanks removed
+  std::uint8_t AttrAt(int column, int row) const;
+
+  int puts = 0;
+  int flushes = 0;
+  int clears = 0;
+  int cursorColumn = 0;
+  int cursorRow = 0;
+  bool cursorVisible = true;
+
+ private:
+  TSize size_;
+  std::vector<std::string> glyphs_;
+  std::vector<std::uint8_t> attrs_;
+};
