@@ -1,6 +1,94 @@
-#include <cstdio>
+// The program's entry: the real terminal around the game.
+#include <unistd.h>
 
-int main() {
-  std::puts("blackjack: the game is not there yet.");
-  return 0;
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <functional>
+
+#include "console/curses_terminal.h"
+#include "console/presenter.h"
+#include "console/terminal_keys.h"
+#include "console/terminal_signals.h"
+#include "game/key_loop.h"
+
+#ifdef BLACKJACK_TEST_BUILD
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#endif
+
+namespace {
+
+// Gives the terminal back however main is left.
+struct TTerminalSession {
+  TCursesTerminal& terminal;
+  ~TTerminalSession() { terminal.Stop(); }
+};
+
+#ifdef BLACKJACK_TEST_BUILD
+// The tests' build: seeded from its one argument, and it tells the tests (by an OSC sequence that
+// terminals ignore) each time it waits for a key.
+constexpr char IdleMarker[] = "\033]7771;blackjack-idle\007";
+
+bool ParseSeed(int argc, char** argv, std::uint32_t& seed) {
+  if (argc != 2) return false;
+  const std::string text = argv[1];
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+  if (errno != 0 || value > 0xFFFFFFFFull) return false;
+  seed = static_cast<std::uint32_t>(value);
+  return true;
+}
+#endif
+
+int Play(const TSeeder& seed, const std::function<void()>& onIdle) {
+  terminal_signals::Install();
+  TCursesTerminal terminal;
+  if (!terminal.Start()) {
+    std::fputs("blackjack: this terminal cannot be used (is TERM set right?)\n", stderr);
+    return 1;
+  }
+  TTerminalSession session{terminal};
+  const TSize size = terminal.Size();
+  TWindow window(std::max(size.Columns, TPresenter::Needed.Columns),
+                 std::max(size.Rows, TPresenter::Needed.Rows));
+  TPresenter presenter(terminal, terminal.Utf8());
+  TTerminalKeys keys(terminal, presenter, window);
+  if (onIdle) keys.OnIdle(onIdle);
+  TRandom random;
+  TConsole console{window, keys, random};
+  TGameState game;
+  if (RunGame(game, console, seed)) return 0;
+  return keys.EndSignal() != 0 ? 128 + keys.EndSignal() : 1;
+}
+
+}  // namespace
+
+int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+  TSeeder seed = SeedRandomFromClock;
+  std::function<void()> onIdle;
+#ifdef BLACKJACK_TEST_BUILD
+  std::uint32_t fixedSeed = 0;
+  if (!ParseSeed(argc, argv, fixedSeed)) {
+    std::fputs("usage: blackjack-seeded SEED (a decimal number below 2^32)\n", stderr);
+    return 2;
+  }
+  seed = [fixedSeed](TRandom& random) { random.Seed(fixedSeed); };
+  onIdle = [] {
+    std::fflush(stdout);
+    [[maybe_unused]] auto written = write(STDOUT_FILENO, IdleMarker, sizeof IdleMarker - 1);
+  };
+#endif
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("blackjack: standard input and output must be a terminal\n", stderr);
+    return 1;
+  }
+  try {
+    return Play(seed, onIdle);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "blackjack: %s\n", error.what());
+    return 1;
+  }
 }

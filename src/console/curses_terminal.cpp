@@ -1,0 +1,91 @@
+#include "console/curses_terminal.h"
+
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstring>
+#include <string>
+
+#include <curses.h>
+
+bool TCursesTerminal::Start() {
+  std::setlocale(LC_ALL, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (newterm(nullptr, stdout, stdin) == nullptr) return false;
+  started_ = true;
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, FALSE);  // keys are decoded by our own reader
+  typeahead(-1);
+  scrollok(stdscr, FALSE);
+  if (has_colors()) {
+    start_color();
+    colours_ = COLORS;
+  }
+  return true;
+}
+
+void TCursesTerminal::Stop() {
+  if (!started_ || isendwin()) return;
+  curs_set(1);
+  endwin();
+}
+
+void TCursesTerminal::Resume() {
+  if (!started_) return;
+  refresh();
+  cursorVisibility_ = -1;
+}
+
+void TCursesTerminal::TakeNewSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+}
+
+TSize TCursesTerminal::Size() const {
+  return {COLS, LINES};
+}
+
+void TCursesTerminal::Clear() {
+  clear();
+}
+
+void TCursesTerminal::Put(int column, int row, std::string_view glyph, std::uint8_t attr) {
+  const TTextStyle style = StyleFor(attr, colours_);
+  attr_t video = A_NORMAL;
+  if (style.Bold) video |= A_BOLD;
+  if (style.Reverse) video |= A_REVERSE;
+  attr_set(video, style.Coloured ? PairFor(style) : 0, nullptr);
+  const std::string text(glyph);
+  mvaddstr(row - 1, column - 1, text.c_str());
+}
+
+void TCursesTerminal::PlaceCursor(int column, int row, bool visible) {
+  move(row - 1, column - 1);
+  const int visibility = visible ? 1 : 0;
+  if (visibility != cursorVisibility_) {
+    curs_set(visibility);
+    cursorVisibility_ = visibility;
+  }
+}
+
+void TCursesTerminal::Flush() {
+  refresh();
+}
+
+short TCursesTerminal::PairFor(const TTextStyle& style) {
+  const auto key = std::make_pair(style.Foreground, style.Background);
+  if (const auto known = pairs_.find(key); known != pairs_.end()) return known->second;
+  // Pairs are made as the screens first use them; the game needs only a handful.
+  const auto next = static_cast<short>(pairs_.size() + 1);
+  if (next >= COLOR_PAIRS) return 0;
+  init_pair(next, style.Foreground, style.Background);
+  pairs_[key] = next;
+  return next;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "console/terminal.h"
+#include "console/text_style.h"
+
+// The real terminal, through ncursesw: raw keys left to our own reader, the alternate screen,
+// colours as the terminal has them.
+class TCursesTerminal : public Terminal {
+ public:
+  // Starts curses on standard input and output; false when the terminal cannot be used.
+  bool Start();
+  // Gives the terminal back as it was: modes, cursor, the normal screen. Safe to call twice.
+  void Stop();
+  // After a suspension: curses mode again.
+  void Resume();
+  // Takes the terminal's new size after SIGWINCH.
+  void TakeNewSize();
+
+  bool Utf8() const { return utf8_; }
+  int Colours() const { return colours_; }
+
+  TSize Size() const override;
+  void Clear() override;
+  void Put(int column, int row, std::string_view glyph, std::uint8_t attr) override;
+  void PlaceCursor(int column, int row, bool visible) override;
+  void Flush() override;
+
+ private:
+  short PairFor(const TTextStyle& style);
+
+  bool started_ = false;
+  bool utf8_ = false;
+  int colours_ = 0;
+  std::map<std::pair<short, short>, short> pairs_;
+  int cursorVisibility_ = -1;
+};

@@ -1,0 +1,126 @@
+#include "console/terminal_keys.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <string>
+
+#include <curses.h>
+#include <term.h>
+
+#include "console/terminal_signals.h"
+
+namespace {
+
+TKeyDecoder::TMillis Now() {
+  return static_cast<TKeyDecoder::TMillis>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::steady_clock::now().time_since_epoch())
+                                               .count());
+}
+
+struct TTerminfoKey {
+  const char* capability;
+  TNamedKey key;
+  TModifiers modifiers;
+};
+
+// The terminfo names of the keys that type no character.
+constexpr TModifiers None{};
+constexpr TModifiers Shift{true, false, false};
+constexpr TTerminfoKey TerminfoKeys[] = {
+    {"kcuu1", TNamedKey::Up, None},     {"kcud1", TNamedKey::Down, None},
+    {"kcub1", TNamedKey::Left, None},   {"kcuf1", TNamedKey::Right, None},
+    {"khome", TNamedKey::Home, None},   {"kend", TNamedKey::End, None},
+    {"kpp", TNamedKey::PageUp, None},   {"knp", TNamedKey::PageDown, None},
+    {"kich1", TNamedKey::Insert, None}, {"kdch1", TNamedKey::Delete, None},
+    {"kUP", TNamedKey::Up, Shift},      {"kDN", TNamedKey::Down, Shift},
+    {"kLFT", TNamedKey::Left, Shift},   {"kRIT", TNamedKey::Right, Shift},
+    {"kHOM", TNamedKey::Home, Shift},   {"kEND", TNamedKey::End, Shift},
+};
+
+}  // namespace
+
+TTerminalKeys::TTerminalKeys(TCursesTerminal& terminal, TPresenter& presenter,
+                             const TWindow& window)
+    : terminal_(terminal), presenter_(presenter), window_(window) {
+  LearnTerminalKeys();
+}
+
+void TTerminalKeys::LearnTerminalKeys() {
+  for (const TTerminfoKey& entry : TerminfoKeys) {
+    const char* bytes = tigetstr(entry.capability);
+    if (bytes != nullptr && bytes != reinterpret_cast<char*>(-1)) {
+      decoder_.AddSequence(bytes, entry.key, entry.modifiers);
+    }
+  }
+  // kf1..kf12, then xterm's shifted (kf13..), Ctrl (kf25..) and Alt (kf49..) function keys.
+  const TModifiers banks[] = {None, Shift, {false, false, true}, {}, {false, true, false}};
+  for (int bank = 0; bank < 5; ++bank) {
+    if (bank == 3) continue;  // kf37..kf48 are Ctrl+Shift, which a PC does not tell apart
+    for (int f = 0; f < 12; ++f) {
+      const std::string name = "kf" + std::to_string(bank * 12 + f + 1);
+      const char* bytes = tigetstr(name.c_str());
+      if (bytes != nullptr && bytes != reinterpret_cast<char*>(-1)) {
+        decoder_.AddSequence(bytes, static_cast<TNamedKey>(static_cast<int>(TNamedKey::F1) + f),
+                             banks[bank]);
+      }
+    }
+  }
+}
+
+std::optional<std::uint8_t> TTerminalKeys::ReadKeyCode() {
+  while (!ended_) {
+    if (const auto code = decoder_.Next()) return code;
+    if (!HandleSignals()) break;
+    presenter_.Present(window_);
+    const auto deadline = decoder_.Deadline();
+    if (!deadline && idle_) idle_();
+    int timeout = -1;
+    if (deadline) {
+      const TKeyDecoder::TMillis now = Now();
+      timeout = *deadline > now ? static_cast<int>(*deadline - now) : 0;
+    }
+    if (!ReadBytes(timeout)) ended_ = true;
+  }
+  ended_ = true;
+  return std::nullopt;
+}
+
+bool TTerminalKeys::HandleSignals() {
+  if (const int signal = terminal_signals::StopSignal()) {
+    endSignal_ = signal;
+    return false;
+  }
+  if (terminal_signals::TakeSuspend()) {
+    terminal_.Stop();
+    terminal_signals::SuspendSelf();
+    terminal_.Resume();
+    presenter_.Repaint();
+  }
+  if (terminal_signals::TakeRepaint()) {
+    terminal_.TakeNewSize();
+    presenter_.Repaint();
+  }
+  return true;
+}
+
+bool TTerminalKeys::ReadBytes(int timeoutMillis) {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const int ready = poll(&input, 1, timeoutMillis);
+  if (ready < 0) return errno == EINTR;  // a signal: looked at on the next pass
+  if (ready == 0) {
+    decoder_.Tick(Now());
+    return true;
+  }
+  char bytes[256];
+  const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (count > 0) {
+    decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)), Now());
+    return true;
+  }
+  // 0 is the end of input; EIO a terminal that has gone. Either ends the keys, and nothing here
+  // can turn into a busy loop.
+  return count < 0 && (errno == EINTR || errno == EAGAIN);
+}

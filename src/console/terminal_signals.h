@@ -1,0 +1,21 @@
+#pragma once
+
+#include <csignal>
+
+// Signals reach the program only through these flags, which the key reader looks at while it
+// waits. A crash restores the terminal from the handler itself, as far as that can be done safely.
+namespace terminal_signals {
+
+// Saves the terminal's modes and installs every handler; call before curses starts.
+void Install();
+
+// The stop signal received (SIGTERM, SIGHUP, SIGINT, SIGQUIT), or 0.
+int StopSignal();
+// Whether the window was resized, or the program continued after a stop, since the last call.
+bool TakeRepaint();
+// Whether SIGTSTP came since the last call.
+bool TakeSuspend();
+// Stops the process as SIGTSTP would have, returning once it continues.
+void SuspendSelf();
+
+}  // namespace terminal_signals

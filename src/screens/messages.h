@@ -1,0 +1,13 @@
+#pragma once
+
+#include "console/window.h"
+
+// The four result messages of a round.
+enum class TRoundResult { PlayerBusted, PlayerWins, DealerWins, StandOff };
+
+// Writes the message at its place beside the status line, in its colour; leaves the text
+// LightGray.
+void ShowResult(TWindow& window, TRoundResult kind);
+
+// The two legend lines of the command keys, rows 27 and 28; leaves the text LightGray.
+void ShowKeyLegend(TWindow& window);

@@ -1,0 +1,54 @@
+#include "screens/status_line.h"
+
+#include "cards/hand_value.h"
+
+namespace {
+
+constexpr std::uint8_t DealerRow = 3;
+constexpr std::uint8_t PlayerRow = 15;
+constexpr std::uint8_t ValueColumn = 9;
+constexpr std::uint8_t ScoreColumn = 25;
+
+// The label's blanks run to column 18, so they also erase what a longer value left there.
+void WriteLabel(TWindow& window, std::uint8_t row, const char* label) {
+  window.MoveCursor(1, row);
+  window.WriteText(label);
+  window.MoveCursor(ValueColumn, row);
+}
+
+void WriteScore(TWindow& window, std::uint8_t row, std::int32_t score) {
+  window.MoveCursor(ScoreColumn, row);
+  window.WriteText("Game score: ");
+  window.WriteText(score);
+}
+
+}  // namespace
+
+void ShowStatus(TWindow& window, std::int32_t dealerValue, std::int32_t playerHard,
+                std::int32_t playerSoft, std::int32_t dealerScore, std::int32_t playerScore) {
+  WriteLabel(window, DealerRow, "Dealer:           ");
+  if (dealerValue == NoValue && playerHard == NoValue) {
+    window.WriteText("-");
+  } else if (dealerValue == NoValue) {
+    window.WriteText("?");
+  } else if (dealerValue == BlackjackMark) {
+    window.WriteText("Blackjack!");
+  } else {
+    window.WriteText(dealerValue);
+  }
+  WriteScore(window, DealerRow, dealerScore);
+
+  WriteLabel(window, PlayerRow, "Player:           ");
+  if (playerHard == NoValue) {
+    window.WriteText("-");
+  } else if (playerHard == BlackjackMark) {
+    window.WriteText("Blackjack!");
+  } else {
+    window.WriteText(playerHard);
+    if (playerSoft != playerHard) {
+      window.WriteText("/");
+      window.WriteText(playerSoft);
+    }
+  }
+  WriteScore(window, PlayerRow, playerScore);
+}
