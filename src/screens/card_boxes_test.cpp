@@ -1,0 +1,163 @@
+#include "screens/card_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include "screens/messages.h"
+#include "screens/status_line.h"
+#include "screens/title.h"
+#include "support/golden.h"
+#include "support/screen_text.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+TCards Hand(std::initializer_list<THandSlot> slots) {
+  TCards hand;
+  std::size_t i = 1;
+  for (const THandSlot& slot : slots) hand[i++] = slot;
+  return hand;
+}
+
+const THandSlot TenOfHearts{{2, "10", 10}, true};
+const THandSlot FaceDown{{3, "K", 10}, false};
+
+TEST(DrawHand, AFaceUpTenBesideAFaceDownCard) {
+  TWindow window(78, 28);
+  DrawHand(window, Hand({TenOfHearts, FaceDown}), 2, "player", SuitColours);
+  EXPECT_EQ(TextRows(window, {1, 17, 26, 9}), (Rows{
+                                                  " -----------  ----------- ",
+                                                  " |10       |  |         | ",
+                                                  " |         |  |         | ",
+                                                  " |         |  |         | ",
+                                                  " |  Heart  |  |         | ",
+                                                  " |         |  |         | ",
+                                                  " |         |  |         | ",
+                                                  " |       10|  |         | ",
+                                                  " -----------  ----------- ",
+                                              }));
+  EXPECT_EQ(
+      TextColourRows(window, {1, 18, 26, 4}),
+      (Rows{
+          "wkrrkkkkkkkkwwkkkkkkkkkkkw", "wkkkkkkkkkkkwwkkkkkkkkkkkw", "wkkkkkkkkkkkwwkkkkkkkkkkkw",
+          "wkrrrrrrrkkkwwkkkkkkkkkkkw",  // the label's blanks too
+      }));
+  EXPECT_EQ(BackgroundRows(window, {1, 17, 26, 1})[0], "kwwwwwwwwwwwkkwwwwwwwwwwwk");
+  EXPECT_EQ(RowText(window, 5), "");  // nothing in the dealer's area
+  EXPECT_EQ(window.Attribute(), 0x07);
+}
+
+TEST(DrawHand, SixCardsEndAtColumn77) {
+  TWindow window(78, 28);
+  const THandSlot two{{1, "2", 2}, true};
+  DrawHand(window, Hand({two, two, two, two, two, two}), 6, "dealer", SuitColours);
+  EXPECT_EQ(RowText(window, 5), " ----------- " + std::string(" -----------  ----------- ") +
+                                    " -----------  -----------  -----------");
+  EXPECT_EQ(window.Cell(77, 13).Text(), "-");
+  EXPECT_EQ(window.Cell(78, 13).Text(), " ");
+  EXPECT_EQ(window.Cell(76, 12).Text(), "2");  // the sixth box's bottom label
+  EXPECT_EQ(TextRows(window, {68, 9, 8, 1})[0], "  Club  ");
+}
+
+TEST(DrawHand, OnlyExactlyDealerChoosesTheDealersArea) {
+  for (const char* who : {"Dealer", "player", ""}) {
+    TWindow window(78, 28);
+    DrawHand(window, Hand({TenOfHearts}), 1, who, SuitColours);
+    EXPECT_EQ(RowText(window, 5), "") << who;
+    EXPECT_EQ(RowText(window, 17), " -----------") << who;
+  }
+}
+
+TEST(DrawHand, NoCardsStillLeavesBlackAndLightGray) {
+  TWindow window(78, 28);
+  window.SetBackgroundColour(Red);
+  window.SetTextColour(Yellow);
+  DrawHand(window, Hand({TenOfHearts}), 0, "dealer", SuitColours);
+  EXPECT_EQ(window.Attribute(), 0x07);
+  EXPECT_EQ(RowText(window, 5), "");
+}
+
+TEST(ClearTable, BlanksCardsAndMessagesOnly) {
+  TWindow window(78, 28);
+  ShowTitle(window, "");
+  ShowStatus(window, NoValue, 12, 22, 3, 1);
+  ShowKeyLegend(window);
+  DrawHand(window, Hand({TenOfHearts, FaceDown}), 2, "dealer", SuitColours);
+  DrawHand(window, Hand({TenOfHearts, FaceDown}), 2, "player", SuitColours);
+  ShowResult(window, TRoundResult::StandOff);
+  ShowResult(window, TRoundResult::PlayerWins);
+  const Rows before = TextRows(window);
+  ClearTable(window);
+  const Rows after = TextRows(window);
+  for (int row = 1; row <= 28; ++row) {
+    const auto& was = before[static_cast<std::size_t>(row - 1)];
+    const auto& is = after[static_cast<std::size_t>(row - 1)];
+    if ((row >= 5 && row <= 13) || (row >= 17 && row <= 25)) {
+      EXPECT_EQ(is, std::string(78, ' ')) << "row " << row;
+    } else if (row == 3 || row == 15) {
+      EXPECT_EQ(is.substr(0, 49), was.substr(0, 49)) << "row " << row;
+      EXPECT_EQ(is.substr(49), std::string(29, ' ')) << "row " << row;
+    } else {
+      EXPECT_EQ(is, was) << "row " << row;
+    }
+  }
+}
+
+TEST(ShowResult, EachMessageAtItsPlaceInItsColour) {
+  struct Case {
+    TRoundResult kind;
+    int row;
+    const char* text;
+    char colour;
+  };
+  for (const Case& c : std::vector<Case>{{TRoundResult::PlayerBusted, 15, "You busted!", 'R'},
+                                         {TRoundResult::PlayerWins, 15, "You win!", 'G'},
+                                         {TRoundResult::DealerWins, 3, "Dealer wins", 'R'},
+                                         {TRoundResult::StandOff, 3, "Stand-off", 'Y'}}) {
+    TWindow window(78, 28);
+    ShowResult(window, c.kind);
+    const int length = static_cast<int>(std::string(c.text).size());
+    EXPECT_EQ(RowText(window, c.row), std::string(49, ' ') + c.text);
+    EXPECT_EQ(TextColourRows(window, {50, c.row, length, 1})[0], std::string(length, c.colour));
+    EXPECT_EQ(window.Attribute(), 0x07);
+  }
+}
+
+TEST(ShowTitle, WithoutAVersionEndsInAFullStop) {
+  TWindow window(78, 28);
+  window.WriteText("old");
+  ShowTitle(window, "");
+  EXPECT_EQ(RowText(window, 1), "Simple Blackjack game for 1 player.");
+  EXPECT_EQ(TextColourRows(window, {1, 1, 35, 1})[0], std::string(35, 'C'));
+  EXPECT_EQ(window.CursorColumn(), 1);
+  EXPECT_EQ(window.CursorRow(), 3);
+  EXPECT_EQ(window.Attribute(), 0x07);
+}
+
+TEST(ShowKeyLegend, SecondLineStartsAtColumnOneOfRow28) {
+  TWindow window(78, 28);
+  window.SetTextColour(Yellow);
+  ShowKeyLegend(window);
+  EXPECT_EQ(RowText(window, 27), "To play the game, push one of the following keyboard keys:");
+  EXPECT_EQ(RowText(window, 28), "  N = New game - D = Deal - H = Hit - S = Stay - X = Exit");
+  EXPECT_EQ(TextColourRows(window, {1, 28, 57, 1})[0], std::string(57, 'C'));
+  EXPECT_EQ(window.Attribute(), 0x07);
+  EXPECT_EQ(RowText(window, 1), "");  // a 28-row window did not scroll
+}
+
+TEST(TableScreen, ADealWithTheDealersCardFaceDown) {
+  TWindow window(78, 28);
+  ShowTitle(window, "");
+  ShowStatus(window, NoValue, NoValue, NoValue, 0, 0);
+  ClearTable(window);
+  ShowKeyLegend(window);
+  EXPECT_TRUE(MatchesGolden(window, "empty_table"));
+
+  ClearTable(window);
+  DrawHand(window, Hand({{{0, "A", 1}, true}, FaceDown}), 2, "dealer", SuitColours);
+  DrawHand(window, Hand({TenOfHearts, {{1, "Q", 10}, true}}), 2, "player", SuitColours);
+  ShowStatus(window, NoValue, 20, 20, 0, 0);
+  EXPECT_TRUE(MatchesGolden(window, "deal"));
+}
+
+}  // namespace

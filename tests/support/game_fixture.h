@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "console/console.h"
+#include "game/game_state.h"
+#include "support/scripted_keys.h"
+
+// A card from its label and suit letter: "AD" the ace of Diamonds, "10H", "KS", "2C".
+TCard CardOf(const std::string& name);
+
+// A match on a 78x28 window model, with the help screen behind it and the deck rigged at will.
+class GameTable : public testing::Test {
+ protected:
+  GameTable();
+
+  // Puts these cards at the next positions of the deck, from the one after LastDealt.
+  void Rig(std::initializer_list<const char*> cards);
+  // The slot's card and whether it lies face up.
+  std::string SlotName(const TCards& hand, std::size_t slot) const;
+
+  TWindow window{78, 28};
+  ScriptedKeys keys;
+  TRandom random;
+  TConsole console{window, keys, random};
+  TGameState game;
+};

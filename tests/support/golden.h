@@ -1,0 +1,16 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/window.h"
+
+// Compares a whole window with its golden file tests/golden/NAME.screen: the rows of text, then
+// the rows of text colours and of backgrounds (letters as in screen_text.h), then the cursor.
+// Run the tests with BLACKJACK_REGENERATE=1 to write the golden files anew from what the code
+// draws; then read the change before committing it.
+testing::AssertionResult MatchesGolden(const TWindow& window, const std::string& name);
+
+// The same screen as golden text, for showing and comparing.
+std::string ScreenDump(const TWindow& window);
