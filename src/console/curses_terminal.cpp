@@ -80,6 +80,8 @@ void TCursesTerminal::Flush() {
 }
 
 short TCursesTerminal::PairFor(const TTextStyle& style) {
+  // Pair 0 is the terminal's white on black, the console's own colours: it needs no pair.
+  if (style.Foreground == COLOR_WHITE && style.Background == COLOR_BLACK) return 0;
   const auto key = std::make_pair(style.Foreground, style.Background);
   if (const auto known = pairs_.find(key); known != pairs_.end()) return known->second;
   // Pairs are made as the screens first use them; the game needs only a handful.

@@ -1,15 +1,11 @@
 // The program's entry: the real terminal around the game.
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <functional>
 
-#include "console/curses_terminal.h"
-#include "console/presenter.h"
-#include "console/terminal_keys.h"
-#include "console/terminal_signals.h"
+#include "console/terminal_console.h"
 #include "game/key_loop.h"
 
 #ifdef BLACKJACK_TEST_BUILD
@@ -19,12 +15,6 @@
 #endif
 
 namespace {
-
-// Gives the terminal back however main is left.
-struct TTerminalSession {
-  TCursesTerminal& terminal;
-  ~TTerminalSession() { terminal.Stop(); }
-};
 
 #ifdef BLACKJACK_TEST_BUILD
 // The tests' build: seeded from its one argument, and it tells the tests (by an OSC sequence that
@@ -41,27 +31,23 @@ bool ParseSeed(int argc, char** argv, std::uint32_t& seed) {
   seed = static_cast<std::uint32_t>(value);
   return true;
 }
+
+void WriteIdleMarker() {
+  std::fflush(stdout);
+  [[maybe_unused]] auto written = write(STDOUT_FILENO, IdleMarker, sizeof IdleMarker - 1);
+}
 #endif
 
 int Play(const TSeeder& seed, const std::function<void()>& onIdle) {
-  terminal_signals::Install();
-  TCursesTerminal terminal;
-  if (!terminal.Start()) {
+  TTerminalConsole terminal;
+  if (!terminal.Open()) {
     std::fputs("blackjack: this terminal cannot be used (is TERM set right?)\n", stderr);
     return 1;
   }
-  TTerminalSession session{terminal};
-  const TSize size = terminal.Size();
-  TWindow window(std::max(size.Columns, TPresenter::Needed.Columns),
-                 std::max(size.Rows, TPresenter::Needed.Rows));
-  TPresenter presenter(terminal, terminal.Utf8());
-  TTerminalKeys keys(terminal, presenter, window);
-  if (onIdle) keys.OnIdle(onIdle);
-  TRandom random;
-  TConsole console{window, keys, random};
+  if (onIdle) terminal.Keys().OnIdle(onIdle);
   TGameState game;
-  if (RunGame(game, console, seed)) return 0;
-  return keys.EndSignal() != 0 ? 128 + keys.EndSignal() : 1;
+  if (RunGame(game, terminal.Console(), seed)) return 0;
+  return terminal.EndStatus();
 }
 
 }  // namespace
@@ -76,10 +62,7 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
     return 2;
   }
   seed = [fixedSeed](TRandom& random) { random.Seed(fixedSeed); };
-  onIdle = [] {
-    std::fflush(stdout);
-    [[maybe_unused]] auto written = write(STDOUT_FILENO, IdleMarker, sizeof IdleMarker - 1);
-  };
+  onIdle = WriteIdleMarker;
 #endif
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("blackjack: standard input and output must be a terminal\n", stderr);

@@ -1,0 +1,234 @@
+#include "e2e/pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <vterm.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int MillisLeft(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+int PaletteIndex(const VTermColor& colour, bool foreground) {
+  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
+    return -1;
+  }
+  if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
+  return -2;  // an RGB colour: never sent by the game
+}
+
+}  // namespace
+
+std::string BuiltProgram(const std::string& name) {
+  return std::string(BLACKJACK_BIN_DIR) + "/" + name;
+}
+
+PtySession::PtySession(const std::vector<std::string>& argv, Options options) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(options.columns);
+  size.ws_row = static_cast<unsigned short>(options.rows);
+  child_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (child_ < 0) throw std::runtime_error("forkpty failed");
+  if (child_ == 0) {
+    setenv("TERM", options.term.c_str(), 1);
+    setenv("LC_ALL", options.locale.c_str(), 1);
+    unsetenv("COLUMNS");
+    unsetenv("LINES");
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  vterm_ = vterm_new(options.rows, options.columns);
+  vterm_set_utf8(vterm_, 1);
+  screen_ = vterm_obtain_screen(vterm_);
+  vterm_screen_enable_altscreen(screen_, 1);
+  static const VTermScreenCallbacks callbacks = {
+      nullptr,
+      nullptr,
+      [](VTermPos pos, VTermPos, int, void* user) {
+        auto* self = static_cast<PtySession*>(user);
+        self->cursorColumn_ = pos.col + 1;
+        self->cursorRow_ = pos.row + 1;
+        return 1;
+      },
+      [](VTermProp prop, VTermValue* value, void* user) {
+        auto* self = static_cast<PtySession*>(user);
+        if (prop == VTERM_PROP_CURSORVISIBLE) self->cursorVisible_ = value->boolean != 0;
+        if (prop == VTERM_PROP_ALTSCREEN) self->altScreen_ = value->boolean != 0;
+        return 1;
+      },
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+  };
+  vterm_screen_set_callbacks(screen_, &callbacks, this);
+  vterm_screen_reset(screen_, 1);
+}
+
+PtySession::~PtySession() {
+  if (!exited_ && child_ > 0) {
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+  }
+  if (master_ >= 0) close(master_);
+  if (vterm_ != nullptr) vterm_free(vterm_);
+}
+
+void PtySession::Send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(master_, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EAGAIN || errno == EINTR) {
+        Pump(1);
+        continue;
+      }
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+bool PtySession::ReadOnce(int timeoutMillis) {
+  if (master_ < 0) return false;
+  pollfd fd{master_, POLLIN, 0};
+  if (poll(&fd, 1, timeoutMillis) <= 0) return true;
+  char buffer[65536];
+  const ssize_t count = read(master_, buffer, sizeof buffer);
+  if (count > 0) {
+    output_.append(buffer, static_cast<std::size_t>(count));
+    vterm_input_write(vterm_, buffer, static_cast<std::size_t>(count));
+    CountMarkers();
+    return true;
+  }
+  if (count < 0 && (errno == EAGAIN || errno == EINTR)) return true;
+  return false;  // EIO: the program has closed the terminal
+}
+
+void PtySession::CountMarkers() {
+  // Start a little before the new bytes, in case a marker was split between two reads.
+  std::size_t at = scanned_ >= IdleMarker.size() ? scanned_ - IdleMarker.size() + 1 : 0;
+  while ((at = output_.find(IdleMarker, at)) != std::string::npos) {
+    ++idleSeen_;
+    at += IdleMarker.size();
+    scanned_ = at;
+  }
+  scanned_ = std::max(scanned_, output_.size());
+}
+
+bool PtySession::WaitIdle(int timeoutMillis) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMillis);
+  while (idleSeen_ <= idleTaken_) {
+    const int left = MillisLeft(deadline);
+    if (left == 0 || !ReadOnce(std::min(left, 50))) return false;
+  }
+  idleTaken_ = idleSeen_;
+  return true;
+}
+
+void PtySession::Pump(int millis) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(millis);
+  while (MillisLeft(deadline) > 0 && ReadOnce(MillisLeft(deadline))) {
+  }
+}
+
+void PtySession::Resize(int columns, int rows) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
+  ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH to the program
+  vterm_set_size(vterm_, rows, columns);
+}
+
+void PtySession::Signal(int signal) {
+  kill(child_, signal);
+}
+
+void PtySession::Hangup() {
+  close(master_);
+  master_ = -1;
+}
+
+int PtySession::WaitExit(int timeoutMillis) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMillis);
+  while (!exited_) {
+    if (master_ >= 0 && !ReadOnce(std::min(std::max(MillisLeft(deadline), 1), 50))) {
+      // The terminal closed; the program is ending.
+    }
+    int status = 0;
+    const pid_t done = waitpid(child_, &status, WNOHANG);
+    if (done == child_) {
+      exited_ = true;
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      break;
+    }
+    if (MillisLeft(deadline) == 0) return -1;
+    if (master_ < 0) usleep(10000);
+  }
+  while (master_ >= 0 && ReadOnce(10)) {
+    pollfd fd{master_, POLLIN, 0};
+    if (poll(&fd, 1, 0) <= 0) break;
+  }
+  return status_;
+}
+
+std::string PtySession::Row(int row) const {
+  int rows = 0;
+  int columns = 0;
+  vterm_get_size(vterm_, &rows, &columns);
+  std::string text;
+  for (int column = 1; column <= columns; ++column) text += CellAt(column, row).text;
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+PtySession::Cell PtySession::CellAt(int column, int row) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  Cell result;
+  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+    AppendUtf8(result.text, cell.chars[i]);
+  }
+  if (result.text.empty()) result.text.push_back(' ');
+  result.foreground = PaletteIndex(cell.fg, true);
+  result.background = PaletteIndex(cell.bg, false);
+  result.bold = cell.attrs.bold != 0;
+  result.reverse = cell.attrs.reverse != 0;
+  return result;
+}

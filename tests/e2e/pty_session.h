@@ -1,0 +1,84 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+// A program started in a pseudo-terminal, its output fed into libvterm so that a test can read
+// the screen back as a person would see it: characters, colours, the cursor.
+class PtySession {
+ public:
+  struct Options {
+    int columns = 80;
+    int rows = 28;
+    std::string term = "xterm-256color";
+    std::string locale = "C.UTF-8";
+  };
+
+  struct Cell {
+    std::string text;     // UTF-8
+    int foreground = -1;  // palette index, -1 for the terminal's default
+    int background = -1;
+    bool bold = false;
+    bool reverse = false;
+  };
+
+  PtySession(const std::vector<std::string>& argv, Options options);
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  // The marker that the tests' build writes each time it waits for a key.
+  static constexpr std::string_view IdleMarker = "\033]7771;blackjack-idle\007";
+
+  void Send(std::string_view bytes);
+  // Waits until the program is waiting for a key again (the next marker); false on a time-out or
+  // when the program ended first.
+  bool WaitIdle(int timeoutMillis = 10000);
+  // Pumps output for a while without waiting for a marker.
+  void Pump(int millis);
+  void Resize(int columns, int rows);
+  void Signal(int signal);
+  // Closes our side of the terminal, as a closed terminal window does.
+  void Hangup();
+  // Waits for the program to end; its exit status, 128 + the signal for a killed program, or -1
+  // on a time-out.
+  int WaitExit(int timeoutMillis = 10000);
+
+  std::string Row(int row) const;  // 1-based, trailing blanks removed
+  Cell CellAt(int column, int row) const;
+  int CursorColumn() const { return cursorColumn_; }
+  int CursorRow() const { return cursorRow_; }
+  bool CursorVisible() const { return cursorVisible_; }
+  bool AltScreen() const { return altScreen_; }
+  const std::string& Output() const { return output_; }
+  std::size_t IdleCount() const { return idleSeen_; }
+
+ private:
+  bool ReadOnce(int timeoutMillis);  // false at the end of output
+  void CountMarkers();
+
+  pid_t child_ = -1;
+  int master_ = -1;
+  bool exited_ = false;
+  int status_ = -1;
+  VTerm* vterm_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  std::string output_;
+  std::size_t scanned_ = 0;
+  std::size_t idleSeen_ = 0;
+  std::size_t idleTaken_ = 0;
+  int cursorColumn_ = 1;
+  int cursorRow_ = 1;
+  bool cursorVisible_ = true;
+  bool altScreen_ = false;
+};
+
+// Path of a program that the build made.
+std::string BuiltProgram(const std::string& name);

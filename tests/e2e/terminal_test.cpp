@@ -1,0 +1,202 @@
+// The terminal layer on a real pseudo-terminal: keys as a terminal sends them, colours and glyphs
+// as a terminal shows them, and the terminal given back however the program ends.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "e2e/pty_session.h"
+
+namespace {
+
+PtySession Probe(const char* mode, PtySession::Options options = {}) {
+  return PtySession({BuiltProgram("terminal_probe"), mode}, options);
+}
+
+struct KeyRow {
+  const char* key;
+  const char* bytes;
+  const char* codes;
+};
+
+// One row for each kind of key; the decoder's own tests hold the whole table.
+const KeyRow KeyRows[] = {
+    {"letter", "h", "104"},
+    {"Enter", "\r", "13"},
+    {"Backspace", "\x7f", "8"},
+    {"Tab", "\t", "9"},
+    {"Ctrl+C", "\x03", "3"},
+    {"Up", "\x1b[A", "0 72"},
+    {"Up in application mode", "\x1bOA", "0 72"},
+    {"Delete", "\x1b[3~", "0 83"},
+    {"F1", "\x1bOP", "0 59"},
+    {"F10", "\x1b[21~", "0 68"},
+    {"F12", "\x1b[24~", "0 134"},
+    {"Shift+F1", "\x1b[1;2P", "0 84"},
+    {"Ctrl+F12", "\x1b[24;5~", "0 138"},
+    {"Alt+F11", "\x1b[23;3~", "0 139"},
+    {"Ctrl+Left", "\x1b[1;5D", "0 115"},
+    {"Ctrl+PgDn", "\x1b[6;5~", "0 118"},
+    {"Shift+Tab", "\x1b[Z", "0 15"},
+    {"Alt+H", "\x1bh", "0 35"},
+    {"Alt+1",
+     "\x1b"
+     "1",
+     "0 120"},
+    {"Linux console F3", "\x1b[[C", "0 61"},
+    {"keypad Enter", "\x1bOM", "13"},
+    {"Escape", "\x1b", "27"},
+};
+
+TEST(TerminalKeys, EveryKindOfKeyGivesItsPcCodes) {
+  PtySession probe = Probe("keys");
+  ASSERT_TRUE(probe.WaitIdle());
+  EXPECT_EQ(probe.Row(1), "keys:");
+  for (const KeyRow& row : KeyRows) {
+    probe.Send(row.bytes);
+    ASSERT_TRUE(probe.WaitIdle()) << row.key;
+    EXPECT_EQ(probe.Row(2), row.codes) << row.key;
+  }
+  // An unknown sequence is swallowed whole: the screen still shows the last key's codes.
+  probe.Send("\x1b[99;9~");
+  probe.Send("d");
+  ASSERT_TRUE(probe.WaitIdle());
+  EXPECT_EQ(probe.Row(2), "100");
+  probe.Send("\x18");
+  EXPECT_EQ(probe.WaitExit(), 1);
+}
+
+// The PC palette in curses order: what index a terminal shows for PC colour n.
+int TerminalIndex(int pc) {
+  return "\0\4\2\6\1\5\3\7"[pc & 7] + (pc & 8);
+}
+
+TEST(TerminalColours, EveryCombinationWith256Colours) {
+  PtySession probe = Probe("colours");
+  ASSERT_TRUE(probe.WaitIdle());
+  for (int ground = 0; ground < 16; ++ground) {
+    for (int text = 0; text < 16; ++text) {
+      const PtySession::Cell cell = probe.CellAt(text + 1, ground + 1);
+      EXPECT_EQ(cell.text, "X");
+      EXPECT_EQ(cell.foreground, TerminalIndex(text)) << text << " on " << ground;
+      EXPECT_EQ(cell.background, TerminalIndex(ground)) << text << " on " << ground;
+      EXPECT_FALSE(cell.bold);
+    }
+  }
+  probe.Signal(SIGTERM);
+  EXPECT_EQ(probe.WaitExit(), 128 + SIGTERM);
+}
+
+TEST(TerminalColours, BrightTextIsBoldWithEightColours) {
+  PtySession probe = Probe("colours", {.term = "xterm"});
+  ASSERT_TRUE(probe.WaitIdle());
+  for (int ground = 0; ground < 8; ++ground) {
+    for (int text = 0; text < 16; ++text) {
+      const PtySession::Cell cell = probe.CellAt(text + 1, ground + 1);
+      EXPECT_EQ(cell.foreground, TerminalIndex(text & 7)) << text << " on " << ground;
+      EXPECT_EQ(cell.background, TerminalIndex(ground)) << text << " on " << ground;
+      EXPECT_EQ(cell.bold, text >= 8) << text << " on " << ground;
+    }
+  }
+}
+
+TEST(TerminalGlyphs, TheQuotationMarkAndNoControlBytes) {
+  PtySession probe = Probe("colours");
+  ASSERT_TRUE(probe.WaitIdle());
+  EXPECT_EQ(probe.Row(18), "player\xE2\x80\x99s");
+  EXPECT_EQ(probe.CellAt(7, 18).text, "\xE2\x80\x99");
+  EXPECT_EQ(probe.CellAt(8, 18).text, "s");
+  // The ESC bytes show as stand-ins (BEL does nothing): the screen was not cleared, no title set.
+  EXPECT_EQ(probe.Row(19), "?[2J?]0;pwned!");
+  EXPECT_EQ(probe.CellAt(1, 1).text, "X");
+  EXPECT_EQ(probe.Output().find("\x1b]0;pwned"), std::string::npos);
+}
+
+TEST(TerminalGlyphs, AsciiStandInsOutsideUtf8) {
+  PtySession probe = Probe("colours", {.locale = "C"});
+  ASSERT_TRUE(probe.WaitIdle());
+  EXPECT_EQ(probe.Row(18), "player's");
+}
+
+TEST(TerminalSize, ASmallWindowShowsTheNoticeUntilItIsLargeEnough) {
+  PtySession game({BuiltProgram("blackjack-seeded"), "1"}, {.columns = 80, .rows = 28});
+  ASSERT_TRUE(game.WaitIdle());
+  EXPECT_EQ(game.Row(26), "Hit ENTER to start the game...");
+  game.Resize(80, 24);
+  game.Send("\r");  // the game goes on behind the notice
+  ASSERT_TRUE(game.WaitIdle());
+  EXPECT_EQ(game.Row(1),
+            "blackjack needs a window of at least 78x28; this one is 80x24. Please enlarge");
+  EXPECT_EQ(game.Row(2), "it.");
+  game.Resize(100, 30);
+  game.Send("?");  // any key lets the test see the next wait
+  ASSERT_TRUE(game.WaitIdle());
+  EXPECT_EQ(game.Row(1), "Simple Blackjack game for 1 player.");
+  EXPECT_EQ(game.Row(27), "To play the game, push one of the following keyboard keys:");
+  EXPECT_EQ(game.Row(29), "");
+}
+
+struct Ending {
+  const char* name;
+  int signal;  // 0: close the terminal
+  int status;
+};
+
+TEST(TerminalLifeCycle, TheTerminalIsGivenBackHoweverTheProgramEnds) {
+  const Ending endings[] = {{"SIGTERM", SIGTERM, 128 + SIGTERM},
+                            {"SIGHUP", SIGHUP, 128 + SIGHUP},
+                            {"SIGINT", SIGINT, 128 + SIGINT},
+                            {"SIGQUIT", SIGQUIT, 128 + SIGQUIT}};
+  for (const Ending& ending : endings) {
+    PtySession game({BuiltProgram("blackjack-seeded"), "3"}, {});
+    ASSERT_TRUE(game.WaitIdle()) << ending.name;
+    game.Send("\rd");
+    ASSERT_TRUE(game.WaitIdle());
+    EXPECT_TRUE(game.AltScreen());
+    EXPECT_FALSE(game.CursorVisible());
+    game.Signal(ending.signal);
+    EXPECT_EQ(game.WaitExit(), ending.status) << ending.name;
+    EXPECT_FALSE(game.AltScreen()) << ending.name;
+    EXPECT_TRUE(game.CursorVisible()) << ending.name;
+  }
+}
+
+TEST(TerminalLifeCycle, AClosedTerminalEndsTheProgramWithStatus1) {
+  PtySession game({BuiltProgram("blackjack-seeded"), "3"}, {});
+  ASSERT_TRUE(game.WaitIdle());
+  game.Hangup();
+  EXPECT_EQ(game.WaitExit(), 1);
+}
+
+TEST(TerminalLifeCycle, SuspensionGivesTheTerminalBackAndRepaintsAfter) {
+  PtySession game({BuiltProgram("blackjack-seeded"), "3"}, {});
+  ASSERT_TRUE(game.WaitIdle());
+  const std::size_t before = game.Output().size();
+  // The program leads a session of its own here, so the kernel does not really stop it (an
+  // orphaned process group ignores SIGTSTP): it restores the terminal, goes on at once, and
+  // draws everything again, as it does when a shell continues it.
+  game.Signal(SIGTSTP);
+  ASSERT_TRUE(game.WaitIdle());
+  const std::string after = game.Output().substr(before);
+  const auto left = after.find("\x1b[?1049l");
+  ASSERT_NE(left, std::string::npos);
+  EXPECT_NE(after.find("\x1b[?1049h", left), std::string::npos);
+  EXPECT_NE(after.find("Hit ENTER", left), std::string::npos);
+  EXPECT_TRUE(game.AltScreen());
+  EXPECT_EQ(game.Row(26), "Hit ENTER to start the game...");
+  game.Send("\rx");
+  EXPECT_EQ(game.WaitExit(), 0);
+}
+
+TEST(TerminalLifeCycle, NotATerminalIsAnErrorBeforeAnythingIsDrawn) {
+  const std::string command = BuiltProgram("blackjack") + " </dev/null 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  const int status = pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(output, "blackjack: standard input and output must be a terminal\n");
+}
+
+}  // namespace

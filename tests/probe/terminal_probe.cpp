@@ -1,0 +1,63 @@
+// A test program for the terminal layer alone. "keys": shows on row 2 the key codes that the last
+// key press gave. "colours": shows every text and background colour, a U+2019 cell and a cell that
+// holds an ESC byte. Both mark each wait for a key as the game's test build does.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "console/terminal_console.h"
+
+namespace {
+
+constexpr char IdleMarker[] = "\033]7771;blackjack-idle\007";
+
+void DrawColours(TWindow& window) {
+  // Row 1 + b: background b (8..15 through the bright-background bit); column 1 + f: text f.
+  for (int ground = 0; ground < 16; ++ground) {
+    window.MoveCursor(1, static_cast<std::uint8_t>(ground + 1));
+    for (int text = 0; text < 16; ++text) {
+      window.SetBackgroundColour(static_cast<std::uint8_t>(ground % 8));
+      window.SetTextColour(static_cast<std::uint8_t>(text | (ground >= 8 ? 0x80 : 0)));
+      window.WriteText('X');
+    }
+  }
+  window.SetBackgroundColour(0);
+  window.SetTextColour(7);
+  window.MoveCursor(1, 18);
+  window.WriteText("player\xE2\x80\x99s");
+  window.MoveCursor(1, 19);
+  window.WriteText("\x1b[2J\x1b]0;pwned\x07!");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "keys";
+  TTerminalConsole terminal;
+  if (!terminal.Open()) return 1;
+  bool fresh = true;
+  terminal.Keys().OnIdle([&fresh] {
+    fresh = true;
+    std::fflush(stdout);
+    [[maybe_unused]] auto written = write(STDOUT_FILENO, IdleMarker, sizeof IdleMarker - 1);
+  });
+  TWindow& window = terminal.Console().Window;
+  if (mode == "colours") DrawColours(window);
+  window.MoveCursor(1, 1);
+  if (mode == "keys") window.WriteText("keys:");
+  std::string codes;
+  while (const auto code = terminal.Console().Keys.ReadKeyCode()) {
+    if (fresh) codes.clear();
+    fresh = false;
+    if (!codes.empty()) codes += ' ';
+    codes += std::to_string(*code);
+    if (mode == "keys") {
+      window.MoveCursor(1, 2);
+      window.ClearToEndOfLine();
+      window.WriteText(codes);
+    }
+    if (codes == "24") break;  // Ctrl+X ends the probe
+  }
+  return terminal.EndStatus();
+}
