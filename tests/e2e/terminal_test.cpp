@@ -121,23 +121,26 @@ TEST(TerminalSize, ASmallWindowShowsTheNoticeUntilItIsLargeEnough) {
   PtySession game({BuiltProgram("blackjack-seeded"), "1"}, {.columns = 80, .rows = 28});
   ASSERT_TRUE(game.WaitIdle());
   EXPECT_EQ(game.Row(26), "Hit ENTER to start the game...");
+  // Each resize interrupts the wait for a key: the screen is drawn anew, and the wait goes on.
   game.Resize(80, 24);
-  game.Send("\r");  // the game goes on behind the notice
   ASSERT_TRUE(game.WaitIdle());
   EXPECT_EQ(game.Row(1),
             "blackjack needs a window of at least 78x28; this one is 80x24. Please enlarge");
   EXPECT_EQ(game.Row(2), "it.");
+  game.Send("\r");  // the game goes on behind the notice
+  ASSERT_TRUE(game.WaitIdle());
+  EXPECT_EQ(game.Row(2), "it.");
   game.Resize(100, 30);
-  game.Send("?");  // any key lets the test see the next wait
   ASSERT_TRUE(game.WaitIdle());
   EXPECT_EQ(game.Row(1), "Simple Blackjack game for 1 player.");
+  EXPECT_EQ(game.Row(2), "");
   EXPECT_EQ(game.Row(27), "To play the game, push one of the following keyboard keys:");
   EXPECT_EQ(game.Row(29), "");
 }
 
 struct Ending {
   const char* name;
-  int signal;  // 0: close the terminal
+  int signal;
   int status;
 };
 
@@ -145,7 +148,11 @@ TEST(TerminalLifeCycle, TheTerminalIsGivenBackHoweverTheProgramEnds) {
   const Ending endings[] = {{"SIGTERM", SIGTERM, 128 + SIGTERM},
                             {"SIGHUP", SIGHUP, 128 + SIGHUP},
                             {"SIGINT", SIGINT, 128 + SIGINT},
-                            {"SIGQUIT", SIGQUIT, 128 + SIGQUIT}};
+                            {"SIGQUIT", SIGQUIT, 128 + SIGQUIT},
+                            // A crash: the handler restores what it safely can, then the process
+                            // dies of the signal.
+                            {"SIGSEGV", SIGSEGV, 128 + SIGSEGV},
+                            {"SIGABRT", SIGABRT, 128 + SIGABRT}};
   for (const Ending& ending : endings) {
     PtySession game({BuiltProgram("blackjack-seeded"), "3"}, {});
     ASSERT_TRUE(game.WaitIdle()) << ending.name;

@@ -1,0 +1,134 @@
+// The real game in a pseudo-terminal of 80x28: what a player sees is what the window model of the
+// same keys and seed holds.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "e2e/pty_session.h"
+#include "game/key_loop.h"
+#include "support/scripted_keys.h"
+
+namespace {
+
+int TerminalIndex(int pc) {
+  return "\0\4\2\6\1\5\3\7"[pc & 7] + (pc & 8);
+}
+
+// The screen that the window model shows after the same keys from the same seed.
+struct ModelRun {
+  ModelRun(const std::string& typed, std::uint32_t seed) : keys(typed) {
+    RunGame(game, console, [seed](TRandom& r) { r.Seed(seed); });
+  }
+  TWindow window{80, 28};
+  ScriptedKeys keys;
+  TRandom random;
+  TConsole console{window, keys, random};
+  TGameState game;
+};
+
+// Compares every cell's character and colours; the first difference is reported.
+testing::AssertionResult SameScreen(const PtySession& terminal, const TWindow& model) {
+  for (int row = 1; row <= model.Rows(); ++row) {
+    for (int column = 1; column <= model.Columns(); ++column) {
+      const TCell& expected = model.Cell(column, row);
+      const PtySession::Cell shown = terminal.CellAt(column, row);
+      const int foreground = TerminalIndex(TextColourOf(expected.Attr));
+      const int background = TerminalIndex(BackgroundOf(expected.Attr));
+      if (shown.text != expected.Text() || shown.foreground != foreground ||
+          shown.background != background) {
+        return testing::AssertionFailure()
+               << "cell " << column << "," << row << " shows '" << shown.text << "' "
+               << shown.foreground << " on " << shown.background << ", the model '"
+               << expected.Text() << "' " << foreground << " on " << background
+               << "\nrow: " << terminal.Row(row);
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// One key at a time, each after the game has finished with the one before.
+void TypeKeys(PtySession& terminal, const std::string& keys) {
+  for (char key : keys) {
+    terminal.Send(std::string(1, key));
+    ASSERT_TRUE(terminal.WaitIdle()) << "after " << key;
+  }
+}
+
+// The shipped game writes no marker: wait until a row shows a text.
+bool WaitForRow(PtySession& terminal, int row, const std::string& text) {
+  for (int i = 0; i < 200; ++i) {
+    if (terminal.Row(row) == text) return true;
+    terminal.Pump(25);
+  }
+  return false;
+}
+
+TEST(Game, TheShippedGameFromHelpScreenToX) {
+  PtySession game({BuiltProgram("blackjack")}, {});
+  ASSERT_TRUE(WaitForRow(game, 26, "Hit ENTER to start the game..."));
+  EXPECT_EQ(game.Row(1), "Simple Blackjack game for 1 player - v1.0, September 2022.");
+  EXPECT_EQ(game.Row(15), "off\", and the player\xE2\x80\x99s stake is returned.");
+  EXPECT_EQ(game.CursorColumn(), 32);
+  EXPECT_EQ(game.CursorRow(), 26);
+  EXPECT_TRUE(game.CursorVisible());
+  game.Send("\r");
+  ASSERT_TRUE(WaitForRow(game, 1, "Simple Blackjack game for 1 player."));
+  ASSERT_TRUE(WaitForRow(game, 28, "  N = New game - D = Deal - H = Hit - S = Stay - X = Exit"));
+  EXPECT_FALSE(game.CursorVisible());
+  game.Send("x");
+  EXPECT_EQ(game.WaitExit(), 0);
+  EXPECT_TRUE(game.CursorVisible());
+  EXPECT_FALSE(game.AltScreen());
+  EXPECT_EQ(game.Output().find(PtySession::IdleMarker), std::string::npos);
+}
+
+TEST(Game, WholeRoundsShowWhatTheModelHolds) {
+  const std::uint32_t seed = 20220901;
+  PtySession game({BuiltProgram("blackjack-seeded"), std::to_string(seed)}, {});
+  ASSERT_TRUE(game.WaitIdle());
+  {
+    ModelRun help("", seed);
+    EXPECT_TRUE(SameScreen(game, help.window));
+  }
+  std::string typed;
+  for (const char* keys : {"\r", "d", "h", "s", "D", "s", "d", "hh", "S", "n", "d", "s"}) {
+    typed += keys;
+    TypeKeys(game, keys);
+    ModelRun model(typed, seed);
+    EXPECT_TRUE(SameScreen(game, model.window)) << "after " << typed;
+  }
+  game.Send("x");
+  EXPECT_EQ(game.WaitExit(), 0);
+}
+
+TEST(Game, XInEveryStateEndsWithStatus0AndAVisibleCursor) {
+  for (const char* keys : {"\r", "\rd", "\rds", "\rdh", "\rdn"}) {
+    PtySession game({BuiltProgram("blackjack-seeded"), "5"}, {});
+    ASSERT_TRUE(game.WaitIdle());
+    TypeKeys(game, keys);
+    game.Send("X");
+    EXPECT_EQ(game.WaitExit(), 0) << keys;
+    EXPECT_TRUE(game.CursorVisible()) << keys;
+    EXPECT_FALSE(game.AltScreen()) << keys;
+  }
+}
+
+TEST(Game, ArrowAndFunctionKeysPlayByTheirSecondCodes) {
+  const std::uint32_t seed = 77;
+  PtySession game({BuiltProgram("blackjack-seeded"), std::to_string(seed)}, {});
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send("\r");
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send("\x1b[21~");  // F10 deals
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send("\x1b[A");  // Up hits
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send("\x1b[3~");  // Delete stays
+  ASSERT_TRUE(game.WaitIdle());
+  ModelRun model("\rdhs", seed);
+  EXPECT_TRUE(SameScreen(game, model.window));
+}
+
+}  // namespace
