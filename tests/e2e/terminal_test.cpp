@@ -99,6 +99,22 @@ TEST(TerminalColours, BrightTextIsBoldWithEightColours) {
   }
 }
 
+TEST(TerminalColours, WithoutColoursACardFaceIsInReverseVideo) {
+  PtySession game({BuiltProgram("blackjack-seeded"), "9"}, {.term = "vt100"});
+  ASSERT_TRUE(game.WaitIdle());
+  for (const char* key : {"\r", "d"}) {
+    game.Send(key);
+    ASSERT_TRUE(game.WaitIdle());
+  }
+  EXPECT_EQ(game.Row(5), " -----------  -----------");
+  EXPECT_TRUE(game.CellAt(2, 5).reverse);    // the box, Black on LightGray
+  EXPECT_TRUE(game.CellAt(5, 7).reverse);    // inside the box
+  EXPECT_FALSE(game.CellAt(14, 5).reverse);  // the blank between two boxes
+  EXPECT_FALSE(game.CellAt(1, 3).reverse);   // the status line
+  EXPECT_TRUE(game.CellAt(1, 27).bold);      // LightCyan legend: bright
+  EXPECT_FALSE(game.CellAt(1, 3).bold);
+}
+
 TEST(TerminalGlyphs, TheQuotationMarkAndNoControlBytes) {
   PtySession probe = Probe("colours");
   ASSERT_TRUE(probe.WaitIdle());
