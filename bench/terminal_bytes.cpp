@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "console/idle_marker.h"
 #include "e2e/pty_session.h"
 
 int main() {
@@ -20,8 +21,7 @@ int main() {
     game.Send(step.key);
     if (!game.WaitIdle()) return 1;
     std::printf("%-32s %6zu bytes   player: %s\n", step.step,
-                game.Output().size() - before - PtySession::IdleMarker.size(),
-                game.Row(15).c_str());
+                game.Output().size() - before - IdleMarker.size(), game.Row(15).c_str());
   }
   game.Send("x");
   return game.WaitExit() == 0 ? 0 : 1;

@@ -5,14 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "support/card_names.h"
 
-TCard Card(const std::string& face) {
-  const int value = face == "A"                                   ? 1
-                    : (face == "J" || face == "Q" || face == "K") ? 10
-                                                                  : std::stoi(face);
-  return TCard{2, face, value};
-}
+namespace {
 
 // A hand from labels, all face up; a trailing "_" on a label deals that card face down.
 TCards Hand(const std::vector<std::string>& labels) {
@@ -21,7 +16,7 @@ TCards Hand(const std::vector<std::string>& labels) {
   for (std::string label : labels) {
     const bool faceDown = label.back() == '_';
     if (faceDown) label.pop_back();
-    hand[slot++] = THandSlot{Card(label), !faceDown};
+    hand[slot++] = THandSlot{CardOf(label + "H"), !faceDown};
   }
   return hand;
 }

@@ -12,14 +12,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include "console/idle_marker.h"
 #endif
 
 namespace {
 
 #ifdef BLACKJACK_TEST_BUILD
-// The tests' build: seeded from its one argument, and it tells the tests (by an OSC sequence that
-// terminals ignore) each time it waits for a key.
-constexpr char IdleMarker[] = "\033]7771;blackjack-idle\007";
+// The tests' build: seeded from its one argument, and it marks each wait for a key.
 
 bool ParseSeed(int argc, char** argv, std::uint32_t& seed) {
   if (argc != 2) return false;
@@ -34,7 +33,7 @@ bool ParseSeed(int argc, char** argv, std::uint32_t& seed) {
 
 void WriteIdleMarker() {
   std::fflush(stdout);
-  [[maybe_unused]] auto written = write(STDOUT_FILENO, IdleMarker, sizeof IdleMarker - 1);
+  [[maybe_unused]] auto written = write(STDOUT_FILENO, IdleMarker.data(), IdleMarker.size());
 }
 #endif
 

@@ -5,15 +5,12 @@
 #include <chrono>
 #include <thread>
 
+#include "console/idle_marker.h"
 #include "e2e/pty_session.h"
 #include "game/key_loop.h"
 #include "support/scripted_keys.h"
 
 namespace {
-
-int TerminalIndex(int pc) {
-  return "\0\4\2\6\1\5\3\7"[pc & 7] + (pc & 8);
-}
 
 // The screen that the window model shows after the same keys from the same seed.
 struct ModelRun {
@@ -81,7 +78,7 @@ TEST(Game, TheShippedGameFromHelpScreenToX) {
   EXPECT_EQ(game.WaitExit(), 0);
   EXPECT_TRUE(game.CursorVisible());
   EXPECT_FALSE(game.AltScreen());
-  EXPECT_EQ(game.Output().find(PtySession::IdleMarker), std::string::npos);
+  EXPECT_EQ(game.Output().find(IdleMarker), std::string::npos);
 }
 
 TEST(Game, WholeRoundsShowWhatTheModelHolds) {

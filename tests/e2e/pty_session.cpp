@@ -15,6 +15,8 @@
 
 #include <vterm.h>
 
+#include "console/idle_marker.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -51,6 +53,10 @@ int PaletteIndex(const VTermColor& colour, bool foreground) {
 }
 
 }  // namespace
+
+int TerminalIndex(int pc) {
+  return "\0\4\2\6\1\5\3\7"[pc & 7] + (pc & 8);
+}
 
 std::string BuiltProgram(const std::string& name) {
   return std::string(BLACKJACK_BIN_DIR) + "/" + name;

@@ -34,9 +34,6 @@ class PtySession {
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
 
-  // The marker that the tests' build writes each time it waits for a key.
-  static constexpr std::string_view IdleMarker = "\033]7771;blackjack-idle\007";
-
   void Send(std::string_view bytes);
   // Waits until the program is waiting for a key again (the next marker); false on a time-out or
   // when the program ended first.
@@ -79,6 +76,9 @@ class PtySession {
   bool cursorVisible_ = true;
   bool altScreen_ = false;
 };
+
+// The palette index that a terminal of 16 or more colours shows for PC colour pc.
+int TerminalIndex(int pc);
 
 // Path of a program that the build made.
 std::string BuiltProgram(const std::string& name);

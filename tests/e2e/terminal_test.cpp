@@ -65,11 +65,6 @@ TEST(TerminalKeys, EveryKindOfKeyGivesItsPcCodes) {
   EXPECT_EQ(probe.WaitExit(), 1);
 }
 
-// The PC palette in curses order: what index a terminal shows for PC colour n.
-int TerminalIndex(int pc) {
-  return "\0\4\2\6\1\5\3\7"[pc & 7] + (pc & 8);
-}
-
 TEST(TerminalColours, EveryCombinationWith256Colours) {
   PtySession probe = Probe("colours");
   ASSERT_TRUE(probe.WaitIdle());

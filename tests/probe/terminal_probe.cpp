@@ -6,11 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "console/idle_marker.h"
 #include "console/terminal_console.h"
 
 namespace {
-
-constexpr char IdleMarker[] = "\033]7771;blackjack-idle\007";
 
 void DrawColours(TWindow& window) {
   // Row 1 + b: background b (8..15 through the bright-background bit); column 1 + f: text f.
@@ -40,7 +39,7 @@ int main(int argc, char** argv) {
   terminal.Keys().OnIdle([&fresh] {
     fresh = true;
     std::fflush(stdout);
-    [[maybe_unused]] auto written = write(STDOUT_FILENO, IdleMarker, sizeof IdleMarker - 1);
+    [[maybe_unused]] auto written = write(STDOUT_FILENO, IdleMarker.data(), IdleMarker.size());
   });
   TWindow& window = terminal.Console().Window;
   if (mode == "colours") DrawColours(window);

@@ -3,15 +3,6 @@
 #include "cards/deck.h"
 #include "game/actions.h"
 
-TCard CardOf(const std::string& name) {
-  const std::string face = name.substr(0, name.size() - 1);
-  const std::uint32_t suit = static_cast<std::uint32_t>(std::string("DCHS").find(name.back()));
-  const int value = face == "A"                                   ? 1
-                    : (face == "J" || face == "Q" || face == "K") ? 10
-                                                                  : std::stoi(face);
-  return TCard{suit, face, value};
-}
-
 GameTable::GameTable() {
   random.Seed(2024);
   BuildDeck(game.Deck);

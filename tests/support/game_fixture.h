@@ -7,10 +7,8 @@
 
 #include "console/console.h"
 #include "game/game_state.h"
+#include "support/card_names.h"
 #include "support/scripted_keys.h"
-
-// A card from its label and suit letter: "AD" the ace of Diamonds, "10H", "KS", "2C".
-TCard CardOf(const std::string& name);
 
 // A match on a 78x28 window model, with the help screen behind it and the deck rigged at will.
 class GameTable : public testing::Test {
