@@ -108,7 +108,10 @@ bool TTerminalKeys::HandleSignals() {
 
 bool TTerminalKeys::ReadBytes(int timeoutMillis) {
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  const int ready = poll(&input, 1, timeoutMillis);
+  timespec timeout{timeoutMillis / 1000, (timeoutMillis % 1000) * 1000000L};
+  // The flag signals are let in only during the wait, which they interrupt.
+  const int ready =
+      ppoll(&input, 1, timeoutMillis < 0 ? nullptr : &timeout, terminal_signals::WaitMask());
   if (ready < 0) return errno == EINTR;  // a signal: looked at on the next pass
   if (ready == 0) {
     decoder_.Tick(Now());

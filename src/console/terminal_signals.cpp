@@ -2,6 +2,7 @@
 
 #include <termios.h>
 #include <unistd.h>
+
 #include <initializer_list>
 
 namespace terminal_signals {
@@ -13,6 +14,7 @@ volatile std::sig_atomic_t repaint = 0;
 volatile std::sig_atomic_t suspend = 0;
 termios savedModes{};
 bool haveSavedModes = false;
+sigset_t waitMask;
 
 // What an xterm-like terminal needs to be usable again: normal colours, the cursor, the normal
 // screen.
@@ -44,10 +46,24 @@ void Handle(int signal, void (*handler)(int), int flags = 0) {
   sigaction(signal, &action, nullptr);
 }
 
+// Signals that only set a flag.
+constexpr int FlagSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH, SIGCONT, SIGTSTP};
+
+void SetBlocked(int how, std::initializer_list<int> signals) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : signals) sigaddset(&set, signal);
+  sigprocmask(how, &set, nullptr);
+}
+
 }  // namespace
 
 void Install() {
   haveSavedModes = tcgetattr(STDIN_FILENO, &savedModes) == 0;
+  sigset_t flagSignals;
+  sigemptyset(&flagSignals);
+  for (int signal : FlagSignals) sigaddset(&flagSignals, signal);
+  sigprocmask(SIG_BLOCK, &flagSignals, &waitMask);
   for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) Handle(signal, OnStop);
   Handle(SIGWINCH, OnRepaint);
   Handle(SIGCONT, OnRepaint);
@@ -55,6 +71,10 @@ void Install() {
   for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
     Handle(signal, OnCrash, SA_RESETHAND | SA_NODEFER);
   }
+}
+
+const sigset_t* WaitMask() {
+  return &waitMask;
 }
 
 int StopSignal() {
@@ -76,6 +96,8 @@ bool TakeSuspend() {
 void SuspendSelf() {
   Handle(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);
+  SetBlocked(SIG_UNBLOCK, {SIGTSTP});  // the pending stop takes effect here
+  SetBlocked(SIG_BLOCK, {SIGTSTP});
   Handle(SIGTSTP, OnSuspend);
 }
 

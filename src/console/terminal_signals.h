@@ -6,8 +6,13 @@
 // waits. A crash restores the terminal from the handler itself, as far as that can be done safely.
 namespace terminal_signals {
 
-// Saves the terminal's modes and installs every handler; call before curses starts.
+// Saves the terminal's modes and installs every handler; call before curses starts. The signals
+// that only set a flag are blocked from then on, except while the key reader waits (with
+// WaitMask), so that none can slip in between a look at the flags and the wait.
 void Install();
+
+// The signal mask to wait with: the one from before Install.
+const sigset_t* WaitMask();
 
 // The stop signal received (SIGTERM, SIGHUP, SIGINT, SIGQUIT), or 0.
 int StopSignal();
