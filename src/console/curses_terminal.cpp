@@ -9,11 +9,20 @@
 #include <string>
 
 #include <curses.h>
+#include <term.h>
 
 bool TCursesTerminal::Start() {
   std::setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  if (newterm(nullptr, stdout, stdin) == nullptr) return false;
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) return false;
+  const char* placeCursor = tigetstr("cup");
+  if (placeCursor == nullptr || placeCursor == reinterpret_cast<char*>(-1)) {
+    // A terminal that cannot place the cursor (TERM=dumb) cannot show the table.
+    endwin();
+    delscreen(screen);
+    return false;
+  }
   started_ = true;
   raw();
   noecho();

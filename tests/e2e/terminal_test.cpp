@@ -205,6 +205,15 @@ TEST(TerminalLifeCycle, SuspensionGivesTheTerminalBackAndRepaintsAfter) {
   EXPECT_EQ(game.WaitExit(), 0);
 }
 
+TEST(TerminalLifeCycle, ATerminalThatCannotPlaceTheCursorIsRefused) {
+  for (const char* term : {"dumb", "no-such-terminal"}) {
+    PtySession game({BuiltProgram("blackjack-seeded"), "3"}, {.term = term});
+    EXPECT_EQ(game.WaitExit(), 1) << term;
+    EXPECT_NE(game.Output().find("blackjack: this terminal cannot be used"), std::string::npos)
+        << term;
+  }
+}
+
 TEST(TerminalLifeCycle, NotATerminalIsAnErrorBeforeAnythingIsDrawn) {
   const std::string command = BuiltProgram("blackjack") + " </dev/null 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
