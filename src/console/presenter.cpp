@@ -13,8 +13,8 @@ std::string TPresenter::Notice(TSize size) {
 void TPresenter::Present(const TWindow& window) {
   const TSize size = terminal_.Size();
   const bool resized = size != shownSize_;
-  if (!resized && !noticeShown_ && window.Version() == shownVersion_) return;
-  if (!resized && noticeShown_) return;  // still too small: the notice stands
+  // Nothing changed, or the window is still too small and the notice stands.
+  if (!resized && (noticeShown_ || window.Version() == shownVersion_)) return;
 
   if (resized) {
     terminal_.Clear();

@@ -18,10 +18,7 @@ class Round : public GameTable {
     Rig(cards);
     Deal(game, console);
   }
-  std::string Flags() const {
-    return std::string(game.CanDeal ? "D" : "-") + (game.CanHit ? "H" : "-") +
-           (game.CanStay ? "S" : "-");
-  }
+  std::string Flags() const { return FlagsOf(game); }
   std::string DealerLine() const { return RowText(window, 3); }
   std::string PlayerLine() const { return RowText(window, 15); }
 };

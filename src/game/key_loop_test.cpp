@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/game_fixture.h"
 #include "support/golden.h"
 #include "support/screen_text.h"
 #include "support/scripted_keys.h"
@@ -14,10 +15,7 @@ struct GameRun {
     exited = RunGame(game, console, [seed](TRandom& r) { r.Seed(seed); });
   }
   std::string Screen() const { return ScreenDump(window); }
-  std::string Flags() const {
-    return std::string(game.CanDeal ? "D" : "-") + (game.CanHit ? "H" : "-") +
-           (game.CanStay ? "S" : "-");
-  }
+  std::string Flags() const { return FlagsOf(game); }
 
   TWindow window{78, 28};
   ScriptedKeys keys;

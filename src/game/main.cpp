@@ -40,9 +40,10 @@ void WriteIdleMarker() {
 int Play(const TSeeder& seed, const std::function<void()>& onIdle) {
   TTerminalConsole terminal;
   if (!terminal.Open()) {
-    std::fputs("blackjack: this terminal cannot be used: its type (TERM) is unknown, or it cannot "
-               "place the cursor\n",
-               stderr);
+    std::fputs(
+        "blackjack: this terminal cannot be used: its type (TERM) is unknown, or it cannot "
+        "place the cursor\n",
+        stderr);
     return 1;
   }
   if (onIdle) terminal.Keys().OnIdle(onIdle);

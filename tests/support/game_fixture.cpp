@@ -3,6 +3,11 @@
 #include "cards/deck.h"
 #include "game/actions.h"
 
+std::string FlagsOf(const TGameState& game) {
+  return std::string(game.CanDeal ? "D" : "-") + (game.CanHit ? "H" : "-") +
+         (game.CanStay ? "S" : "-");
+}
+
 GameTable::GameTable() {
   random.Seed(2024);
   BuildDeck(game.Deck);

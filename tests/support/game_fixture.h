@@ -10,6 +10,9 @@
 #include "support/card_names.h"
 #include "support/scripted_keys.h"
 
+// The command flags as "DHS", with "-" for each one that is false.
+std::string FlagsOf(const TGameState& game);
+
 // A match on a 78x28 window model, with the help screen behind it and the deck rigged at will.
 class GameTable : public testing::Test {
  protected:
