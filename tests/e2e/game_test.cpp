@@ -55,7 +55,7 @@ void TypeKeys(PtySession& terminal, const std::string& keys) {
 
 // The shipped game writes no marker: wait until a row shows a text.
 bool WaitForRow(PtySession& terminal, int row, const std::string& text) {
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 400; ++i) {  // up to 10 s, for slow sanitizer builds
     if (terminal.Row(row) == text) return true;
     terminal.Pump(25);
   }
