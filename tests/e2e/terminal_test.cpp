@@ -56,8 +56,10 @@ TEST(TerminalKeys, EveryKindOfKeyGivesItsPcCodes) {
     ASSERT_TRUE(probe.WaitIdle()) << row.key;
     EXPECT_EQ(probe.Row(2), row.codes) << row.key;
   }
-  // An unknown sequence is swallowed whole: the screen still shows the last key's codes.
+  // An unknown sequence is swallowed whole: no code comes of it, and the next key is itself.
   probe.Send("\x1b[99;9~");
+  ASSERT_TRUE(probe.WaitIdle());
+  EXPECT_EQ(probe.Row(2), "27");
   probe.Send("d");
   ASSERT_TRUE(probe.WaitIdle());
   EXPECT_EQ(probe.Row(2), "100");
