@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "e2e/pty_session.h"
+#include "support/key_table.h"
 
 namespace {
 
@@ -12,57 +13,33 @@ PtySession Probe(const char* mode, PtySession::Options options = {}) {
   return PtySession({BuiltProgram("terminal_probe"), mode}, options);
 }
 
-struct KeyRow {
-  const char* key;
-  const char* bytes;
-  const char* codes;
-};
+std::string Shown(const std::vector<int>& codes) {
+  std::string text;
+  for (int code : codes) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(code);
+  }
+  return text;
+}
 
-// One row for each kind of key; the decoder's own tests hold the whole table.
-const KeyRow KeyRows[] = {
-    {"letter", "h", "104"},
-    {"Enter", "\r", "13"},
-    {"Backspace", "\x7f", "8"},
-    {"Tab", "\t", "9"},
-    {"Ctrl+C", "\x03", "3"},
-    {"Up", "\x1b[A", "0 72"},
-    {"Up in application mode", "\x1bOA", "0 72"},
-    {"Delete", "\x1b[3~", "0 83"},
-    {"F1", "\x1bOP", "0 59"},
-    {"F10", "\x1b[21~", "0 68"},
-    {"F12", "\x1b[24~", "0 134"},
-    {"Shift+F1", "\x1b[1;2P", "0 84"},
-    {"Ctrl+F12", "\x1b[24;5~", "0 138"},
-    {"Alt+F11", "\x1b[23;3~", "0 139"},
-    {"Ctrl+Left", "\x1b[1;5D", "0 115"},
-    {"Ctrl+PgDn", "\x1b[6;5~", "0 118"},
-    {"Shift+Tab", "\x1b[Z", "0 15"},
-    {"Alt+H", "\x1bh", "0 35"},
-    {"Alt+1",
-     "\x1b"
-     "1",
-     "0 120"},
-    {"Linux console F3", "\x1b[[C", "0 61"},
-    {"keypad Enter", "\x1bOM", "13"},
-    {"Escape", "\x1b", "27"},
-};
-
-TEST(TerminalKeys, EveryKindOfKeyGivesItsPcCodes) {
+// Every row of the key table, as real bytes through a pseudo-terminal in raw mode.
+TEST(TerminalKeys, EveryRowOfTheKeyTableGivesItsPcCodes) {
   PtySession probe = Probe("keys");
   ASSERT_TRUE(probe.WaitIdle());
   EXPECT_EQ(probe.Row(1), "keys:");
-  for (const KeyRow& row : KeyRows) {
-    probe.Send(row.bytes);
-    ASSERT_TRUE(probe.WaitIdle()) << row.key;
-    EXPECT_EQ(probe.Row(2), row.codes) << row.key;
+  for (const TKeyGroup& group : KeyTable()) {
+    for (const TKeyCase& row : group.keys) {
+      if (row.codes.empty()) {
+        // A swallowed sequence gives nothing: the key before it still shows.
+        probe.Send("z");
+        ASSERT_TRUE(probe.WaitIdle());
+      }
+      probe.Send(row.bytes);
+      ASSERT_TRUE(probe.WaitIdle()) << group.name << ": " << row.key;
+      EXPECT_EQ(probe.Row(2), row.codes.empty() ? "122" : Shown(row.codes))
+          << group.name << ": " << row.key;
+    }
   }
-  // An unknown sequence is swallowed whole: no code comes of it, and the next key is itself.
-  probe.Send("\x1b[99;9~");
-  ASSERT_TRUE(probe.WaitIdle());
-  EXPECT_EQ(probe.Row(2), "27");
-  probe.Send("d");
-  ASSERT_TRUE(probe.WaitIdle());
-  EXPECT_EQ(probe.Row(2), "100");
   probe.Send("\x18");
   EXPECT_EQ(probe.WaitExit(), 1);
 }
