@@ -71,8 +71,7 @@ void TCursesTerminal::Put(int column, int row, std::string_view glyph, std::uint
   if (style.Bold) video |= A_BOLD;
   if (style.Reverse) video |= A_REVERSE;
   attr_set(video, style.Coloured ? PairFor(style) : 0, nullptr);
-  const std::string text(glyph);
-  mvaddstr(row - 1, column - 1, text.c_str());
+  mvaddnstr(row - 1, column - 1, glyph.data(), static_cast<int>(glyph.size()));
 }
 
 void TCursesTerminal::PlaceCursor(int column, int row, bool visible) {

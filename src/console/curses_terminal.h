@@ -20,7 +20,6 @@ class TCursesTerminal : public Terminal {
   void TakeNewSize();
 
   bool Utf8() const { return utf8_; }
-  int Colours() const { return colours_; }
 
   TSize Size() const override;
   void Clear() override;

@@ -20,8 +20,6 @@ class TTerminalConsole {
 
   // False when the terminal cannot be used; nothing has been drawn then.
   bool Open();
-  // Gives the terminal back now (also done at the end).
-  void Close() { terminal_.Stop(); }
 
   TConsole& Console() { return *console_; }
   TTerminalKeys& Keys() { return *keys_; }

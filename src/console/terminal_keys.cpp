@@ -40,6 +40,21 @@ constexpr TTerminfoKey TerminfoKeys[] = {
     {"kHOM", TNamedKey::Home, Shift},   {"kEND", TNamedKey::End, Shift},
 };
 
+// kf1..kf12, then xterm's shifted, Ctrl and Alt function keys. kf37..kf48 are Ctrl+Shift, which a
+// PC does not tell apart from Ctrl.
+struct TFunctionKeyBank {
+  int first;
+  TModifiers modifiers;
+};
+constexpr TFunctionKeyBank FunctionKeyBanks[] = {
+    {1, None}, {13, Shift}, {25, {false, false, true}}, {49, {false, true, false}}};
+
+// A string capability of the terminal, or null where it has none.
+const char* TerminfoString(const char* capability) {
+  const char* bytes = tigetstr(capability);
+  return bytes == reinterpret_cast<char*>(-1) ? nullptr : bytes;
+}
+
 }  // namespace
 
 TTerminalKeys::TTerminalKeys(TCursesTerminal& terminal, TPresenter& presenter,
@@ -50,21 +65,16 @@ TTerminalKeys::TTerminalKeys(TCursesTerminal& terminal, TPresenter& presenter,
 
 void TTerminalKeys::LearnTerminalKeys() {
   for (const TTerminfoKey& entry : TerminfoKeys) {
-    const char* bytes = tigetstr(entry.capability);
-    if (bytes != nullptr && bytes != reinterpret_cast<char*>(-1)) {
+    if (const char* bytes = TerminfoString(entry.capability)) {
       decoder_.AddSequence(bytes, entry.key, entry.modifiers);
     }
   }
-  // kf1..kf12, then xterm's shifted (kf13..), Ctrl (kf25..) and Alt (kf49..) function keys.
-  const TModifiers banks[] = {None, Shift, {false, false, true}, {}, {false, true, false}};
-  for (int bank = 0; bank < 5; ++bank) {
-    if (bank == 3) continue;  // kf37..kf48 are Ctrl+Shift, which a PC does not tell apart
+  for (const TFunctionKeyBank& bank : FunctionKeyBanks) {
     for (int f = 0; f < 12; ++f) {
-      const std::string name = "kf" + std::to_string(bank * 12 + f + 1);
-      const char* bytes = tigetstr(name.c_str());
-      if (bytes != nullptr && bytes != reinterpret_cast<char*>(-1)) {
-        decoder_.AddSequence(bytes, static_cast<TNamedKey>(static_cast<int>(TNamedKey::F1) + f),
-                             banks[bank]);
+      const std::string name = "kf" + std::to_string(bank.first + f);
+      if (const char* bytes = TerminfoString(name.c_str())) {
+        const auto key = static_cast<TNamedKey>(static_cast<int>(TNamedKey::F1) + f);
+        decoder_.AddSequence(bytes, key, bank.modifiers);
       }
     }
   }
