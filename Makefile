@@ -1,7 +1,7 @@
 # The two commands of the README. Both first install whatever Debian packages are missing.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build deps clean
+.PHONY: play test build deps clean screenshot
 
 play: build
 	./build/blackjack
@@ -17,6 +17,12 @@ test: deps
 build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target blackjack
+
+# Redraws the README's picture of the table from the game itself.
+screenshot: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target screenshot
+	./build/screenshot doc/table.svg
 
 deps:
 	./scripts/install-deps
