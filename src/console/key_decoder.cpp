@@ -1,5 +1,6 @@
 #include "console/key_decoder.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -135,6 +136,48 @@ std::optional<std::uint8_t> KeypadByte(char final) {
   return std::nullopt;
 }
 
+// What may follow ESC to start more than an Alt key, and how long after the ESC it may come.
+enum class TIntroduced : std::uint8_t { Csi, Ss3, String };
+struct TIntroducer {
+  char byte;
+  TIntroduced kind;
+  TKeyDecoder::TMillis window;
+};
+constexpr TKeyDecoder::TMillis Slow = TKeyDecoder::SequenceWindow;
+constexpr TIntroducer Introducers[] = {
+    {'[', TIntroduced::Csi, Slow},
+    {'O', TIntroduced::Ss3, Slow},
+    {']', TIntroduced::String, Slow},  // OSC
+    {'P', TIntroduced::String, Slow},  // DCS
+    {'_', TIntroduced::String, Slow},  // APC
+    {'^', TIntroduced::String, Slow},  // PM
+    // SOS: no terminal sends it unasked, while Escape and then X is someone leaving the game.
+    {'X', TIntroduced::String, TKeyDecoder::EscapeWindow},
+};
+
+const TIntroducer* FindIntroducer(char byte) {
+  for (const TIntroducer& introducer : Introducers) {
+    if (introducer.byte == byte) return &introducer;
+  }
+  return nullptr;
+}
+
+// How long after ESC the byte may come and still belong to it.
+TKeyDecoder::TMillis WindowAfterEscape(char byte) {
+  const TIntroducer* introducer = FindIntroducer(byte);
+  return introducer ? introducer->window : TKeyDecoder::EscapeWindow;
+}
+
+// CSI sequences after which what the terminal sends is no key at all.
+struct TReportStart {
+  std::string_view body;  // after ESC [
+  TReportFilter::TKind swallow;
+};
+constexpr TReportStart ReportStarts[] = {
+    {"M", TReportFilter::TKind::MouseBytes},  // an X10 or normal mouse report
+    {"200~", TReportFilter::TKind::Paste},    // bracketed paste: all up to ESC [ 201 ~
+};
+
 bool IsParameterByte(char c) {
   return c >= 0x30 && c <= 0x3F;
 }
@@ -160,8 +203,8 @@ void TKeyDecoder::Tick(TMillis now) {
 }
 
 std::optional<TKeyDecoder::TMillis> TKeyDecoder::Deadline() const {
-  if (pending_.empty()) return std::nullopt;
-  return lastByte_ + (pending_.size() == 1 ? EscapeWindow : SequenceWindow);
+  if (pending_.empty() && !reports_.Active()) return std::nullopt;
+  return lastByte_ + SequenceWindow;
 }
 
 std::optional<std::uint8_t> TKeyDecoder::Next() {
@@ -172,7 +215,17 @@ std::optional<std::uint8_t> TKeyDecoder::Next() {
 }
 
 void TKeyDecoder::FeedByte(std::uint8_t byte, TMillis now) {
+  const TMillis previous = lastByte_;
   lastByte_ = now;
+  if (reports_.Active()) {
+    Swallow(byte, now, previous);
+    return;
+  }
+  if (pending_.size() == 1 && byte != Esc &&
+      now - std::min(previous, now) >= WindowAfterEscape(static_cast<char>(byte))) {
+    codes_.push_back(Esc);  // too late to belong to the ESC, which was the Escape key
+    pending_.clear();
+  }
   if (pending_.empty()) {
     if (byte == Esc) {
       pending_ = static_cast<char>(Esc);
@@ -206,6 +259,14 @@ void TKeyDecoder::FeedByte(std::uint8_t byte, TMillis now) {
   }
 }
 
+void TKeyDecoder::Swallow(std::uint8_t byte, TMillis now, TMillis previous) {
+  if (reports_.Take(byte) != TReportFilter::TStep::EndedAtEscape) return;
+  // The ESC that broke the string off starts a sequence, from when it came.
+  pending_ = static_cast<char>(Esc);
+  lastByte_ = previous;
+  FeedByte(byte, now);
+}
+
 void TKeyDecoder::Plain(std::uint8_t byte) {
   if (byte == 0) {
     Extended(3);  // Ctrl+@, as on a PC
@@ -229,8 +290,17 @@ TKeyDecoder::TVerdict TKeyDecoder::Settle() {
   const auto longer = terminalKeys_.lower_bound(pending_);
   if (longer != terminalKeys_.end() && longer->first.starts_with(pending_)) return TVerdict::Wait;
 
-  if (pending_[1] == '[') return SettleCsi();
-  if (pending_[1] == 'O') return SettleSs3();
+  if (const TIntroducer* introducer = FindIntroducer(pending_[1])) {
+    switch (introducer->kind) {
+      case TIntroduced::Csi:
+        return SettleCsi();
+      case TIntroduced::Ss3:
+        return SettleSs3();
+      case TIntroduced::String:
+        reports_.Start(TReportFilter::TKind::String);
+        return TVerdict::Done;
+    }
+  }
   if (static_cast<std::uint8_t>(pending_[1]) == Esc) {
     codes_.push_back(Esc);  // Escape pressed twice: the first one is the Escape key
     pending_.erase(0, 1);
@@ -255,6 +325,12 @@ TKeyDecoder::TVerdict TKeyDecoder::SettleCsi() {
   const bool rxvtFinal = last == '$';  // rxvt ends its shifted keys with $, which is no final byte
   if (IsParameterByte(last) || (last >= 0x20 && last <= 0x2F && !rxvtFinal)) return TVerdict::Wait;
   if (!IsFinalByte(last) && !rxvtFinal) return TVerdict::Abandon;
+  for (const TReportStart& report : ReportStarts) {
+    if (body == report.body) {
+      reports_.Start(report.swallow);
+      return TVerdict::Done;
+    }
+  }
 
   const std::string_view text = body.substr(0, body.size() - 1);
   const std::vector<int> numbers = Parameters(text);
@@ -299,7 +375,9 @@ TKeyDecoder::TVerdict TKeyDecoder::SettleSs3() {
 }
 
 void TKeyDecoder::TimeOut() {
-  if (pending_.size() == 1) {
+  if (reports_.Active()) {
+    reports_.Stop();  // a report cut short: what came of it is dropped
+  } else if (pending_.size() == 1) {
     codes_.push_back(Esc);  // a lone ESC is the Escape key
   } else if (pending_.size() == 2) {
     // ESC [ or ESC O that went no further: Alt with that key.

@@ -9,21 +9,26 @@
 #include <vector>
 
 #include "console/pc_keys.h"
+#include "console/report_filter.h"
 
 // Turns the bytes that a terminal sends for key presses into PC key codes: a key that types a
 // character gives its byte (Backspace 8, also where the terminal sends 127); a key without one
 // gives 0 and then its extended code. It is fed bytes and the time, and keeps no clock itself.
 //
-// ESC starts a sequence. Followed within EscapeWindow by a byte, it is Alt with that key; alone,
-// it is the Escape key once the window has closed. CSI (ESC [) and SS3 (ESC O) sequences of the
-// xterm family, rxvt and the Linux console are decoded; one that is not known is swallowed whole,
-// so that no part of it can ever arrive as a letter.
+// ESC starts a sequence. Followed within EscapeWindow by a byte, it is Alt with that key; a later
+// byte is a key of its own after the Escape key. A [ or O, or the start of a control string, may
+// come later still, within SequenceWindow, since a slow link splits what the terminal sent at once;
+// alone, ESC is the Escape key once that window has closed. CSI (ESC [) and SS3 (ESC O) sequences
+// of the xterm family, rxvt and the Linux console are decoded; one that is not known is swallowed
+// whole, and so are control strings, mouse reports and pasted text, so that nothing the terminal
+// sends on its own can ever arrive as a letter. (The 8-bit C1 forms are left alone: with UTF-8
+// input they are continuation bytes.)
 class TKeyDecoder {
  public:
   using TMillis = std::uint64_t;
   static constexpr TMillis EscapeWindow = 40;
-  // Once ESC [ or ESC O has come, the rest of the sequence may take this long between bytes (a
-  // slow link can split it) before what came is dropped.
+  // How long a sequence, a string or a paste may wait between bytes (a slow link can split it)
+  // before what came is dropped.
   static constexpr TMillis SequenceWindow = 500;
 
   // A key string of the terminal's own (from its terminfo entry), recognised before any other.
@@ -50,6 +55,9 @@ class TKeyDecoder {
   void TimeOut();
 
   std::deque<std::uint8_t> codes_;
+  void Swallow(std::uint8_t byte, TMillis now, TMillis previous);
+
+  TReportFilter reports_;
   std::string pending_;    // an unfinished sequence, from its ESC
   bool overlong_ = false;  // the pending sequence grew too long and will be dropped
   TMillis lastByte_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,15 +37,76 @@ INSTANTIATE_TEST_SUITE_P(CursorKeys, TerminalBytes, testing::ValuesIn(KeyTable()
 INSTANTIATE_TEST_SUITE_P(FunctionKeys, TerminalBytes, testing::ValuesIn(KeyTable()[2].keys));
 INSTANTIATE_TEST_SUITE_P(AltKeys, TerminalBytes, testing::ValuesIn(KeyTable()[3].keys));
 INSTANTIATE_TEST_SUITE_P(KeypadAndUnknown, TerminalBytes, testing::ValuesIn(KeyTable()[4].keys));
+INSTANTIATE_TEST_SUITE_P(TerminalReports, TerminalBytes, testing::ValuesIn(KeyTable()[5].keys));
 
-TEST(KeyDecoder, LoneEscapeWaitsForItsWindowToClose) {
+// Bytes as a slow link delivers them: each chunk at its time in milliseconds.
+struct TChunk {
+  TKeyDecoder::TMillis at;
+  std::string bytes;
+};
+struct TTimedCase {
+  const char* name;
+  std::vector<TChunk> chunks;
+  Codes codes;
+};
+
+void PrintTo(const TTimedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SlowLink : public testing::TestWithParam<TTimedCase> {};
+
+TEST_P(SlowLink, GivesTheKeysThatWereSent) {
+  TKeyDecoder decoder;
+  for (const TChunk& chunk : GetParam().chunks) decoder.Feed(chunk.bytes, chunk.at);
+  decoder.Tick(GetParam().chunks.back().at + TKeyDecoder::SequenceWindow);
+  EXPECT_EQ(Drain(decoder), GetParam().codes);
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+}
+
+constexpr TKeyDecoder::TMillis Late = TKeyDecoder::SequenceWindow - 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    SplitKeys, SlowLink,
+    testing::Values(
+        TTimedCase{"Left", {{0, "\x1b"}, {100, "[D"}}, {0, 75}},
+        TTimedCase{"Home, late", {{0, "\x1b"}, {Late, "[H"}}, {0, 71}},
+        TTimedCase{"F4", {{0, "\x1b"}, {300, "OS"}}, {0, 62}},
+        TTimedCase{"Ctrl+Left in three", {{0, "\x1b"}, {200, "[1;"}, {600, "5D"}}, {0, 115}},
+        TTimedCase{"Escape, then [ D after the window",
+                   {{0, "\x1b"}, {TKeyDecoder::SequenceWindow, "[D"}},
+                   {27, '[', 'D'}},
+        TTimedCase{"Escape, then a letter", {{0, "\x1b"}, {100, "x"}}, {27, 'x'}},
+        TTimedCase{"Escape, then X", {{0, "\x1b"}, {100, "X"}}, {27, 'X'}},
+        TTimedCase{"Alt+[ held back", {{0, "\x1b"}, {100, "["}}, {0, 26}},
+        TTimedCase{"Alt+Shift+O held back", {{0, "\x1b"}, {100, "O"}}, {0, 24}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    SplitReports, SlowLink,
+    testing::Values(
+        TTimedCase{"a colour reply in three",
+                   {{0, "\x1b"}, {100, "]11;rgb:0000/"}, {300, "dddd/0000\x1b"}, {400, "\\h"}},
+                   {'h'}},
+        TTimedCase{"a reply quiet too long", {{0, "\x1b]11;rgb"}, {Late + 1, "h"}}, {'h'}},
+        TTimedCase{"a reply's ST cut short", {{0, "\x1b]0;t\x1b"}, {Late + 1, "h"}}, {'h'}},
+        TTimedCase{"a click", {{0, "\x1b"}, {100, "[M"}, {200, " X"}, {300, "%h"}}, {'h'}},
+        TTimedCase{"a click cut short", {{0, "\x1b[M "}, {Late + 1, "h"}}, {'h'}},
+        TTimedCase{"an SGR click", {{0, "\x1b[<0;5"}, {200, "6;5M"}}, {}},
+        TTimedCase{"a paste",
+                   {{0, "\x1b[200~hello"}, {100, " dealer\x1b[20"}, {200, "1~x"}},
+                   {'x'}},
+        TTimedCase{"a paste whose end never comes", {{0, "\x1b[200~hd"}, {Late + 1, "h"}},
+                   {'h'}}));
+
+// A [ or O may still come to make a sequence of it.
+TEST(KeyDecoder, LoneEscapeWaitsForTheSequenceWindowToClose) {
   TKeyDecoder decoder;
   decoder.Feed("\x1b", 100);
   EXPECT_EQ(Drain(decoder), Codes{});
-  ASSERT_EQ(decoder.Deadline(), 100 + TKeyDecoder::EscapeWindow);
-  decoder.Tick(100 + TKeyDecoder::EscapeWindow - 1);
+  ASSERT_EQ(decoder.Deadline(), 100 + TKeyDecoder::SequenceWindow);
+  decoder.Tick(100 + TKeyDecoder::SequenceWindow - 1);
   EXPECT_EQ(Drain(decoder), Codes{});
-  decoder.Tick(100 + TKeyDecoder::EscapeWindow);
+  decoder.Tick(100 + TKeyDecoder::SequenceWindow);
   EXPECT_EQ(Drain(decoder), Codes{27});
   EXPECT_EQ(decoder.Deadline(), std::nullopt);
 }
@@ -86,6 +148,17 @@ TEST(KeyDecoder, TheTerminalsOwnKeyStringsComeFirst) {
   decoder.AddSequence("\x1bOx", TNamedKey::Up);  // shadows keypad 8
   decoder.Feed("\x1b[15;9~\x1bOx", 0);
   EXPECT_EQ(Drain(decoder), (Codes{0, 98, 0, 72}));
+}
+
+TEST(KeyDecoder, AStringIsSettledByItsDeadline) {
+  TKeyDecoder decoder;
+  decoder.Feed("\x1b]11;rgb:", 100);
+  decoder.Feed("0000", 300);
+  ASSERT_EQ(decoder.Deadline(), 300 + TKeyDecoder::SequenceWindow);
+  decoder.Tick(300 + TKeyDecoder::SequenceWindow);
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  decoder.Feed("d", 900);
+  EXPECT_EQ(Drain(decoder), Codes{'d'});
 }
 
 }  // namespace
