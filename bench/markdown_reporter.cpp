@@ -24,9 +24,13 @@ void MarkdownReporter::ReportRuns(const std::vector<Run>& runs) {
       counters += (counters.empty() ? "" : "; ") + name + " " + value;
     }
     const char* unit = benchmark::GetTimeUnitString(run.time_unit);
-    std::printf("| %s | %.1f %s | %.1f %s | %lld | %s |\n", run.benchmark_name().c_str(),
-                run.GetAdjustedRealTime(), unit, run.GetAdjustedCPUTime(), unit,
-                static_cast<long long>(run.iterations), counters.c_str());
+    char cpu[64] = "-";  // a timed part of the iteration has no CPU time of its own
+    if (run.run_name.time_type.empty()) {
+      std::snprintf(cpu, sizeof cpu, "%.1f %s", run.GetAdjustedCPUTime(), unit);
+    }
+    std::printf("| %s | %.1f %s | %s | %lld | %s |\n", run.benchmark_name().c_str(),
+                run.GetAdjustedRealTime(), unit, cpu, static_cast<long long>(run.iterations),
+                counters.c_str());
   }
   std::fflush(stdout);
 }
