@@ -17,11 +17,11 @@ test: deps
 
 # Measurements, printed as Markdown tables; no figure here is a test.
 bench: deps
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
-	./build/screen_bench
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) >build/bench-build.log || (cat build/bench-build.log; false)
+	@./build/screen_bench
 	@echo
-	./build/terminal_cost
+	@./build/terminal_cost
 
 build: deps
 	cmake --preset release
