@@ -1,7 +1,8 @@
-# The two commands of the README. Both first install whatever Debian packages are missing.
+# The two commands of the README, and the measurements. Each first installs whatever Debian
+# packages are missing.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build deps clean screenshot
+.PHONY: play test bench build deps clean screenshot
 
 play: build
 	./build/blackjack
@@ -13,6 +14,14 @@ test: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset release -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Measurements, printed as Markdown tables; no figure here is a test.
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) >build/bench-build.log || (cat build/bench-build.log; false)
+	@./build/screen_bench
+	@echo
+	@./build/terminal_cost
 
 build: deps
 	cmake --preset release

@@ -1,12 +1,19 @@
-// How long the work of one key takes: drawing into the window model, presenting what changed,
-// decoding terminal bytes. Measurements only.
+// How long the work of one key takes: the rules, shuffling, a round drawn into the window model,
+// presenting what changed after a deal, a hit and a stay, decoding terminal bytes. Measurements
+// only; the results print as a Markdown table.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <string>
+
 #include "cards/deck.h"
+#include "cards/hand_value.h"
 #include "console/key_decoder.h"
 #include "console/presenter.h"
 #include "game/actions.h"
 #include "game/key_loop.h"
+#include "markdown_reporter.h"
+#include "support/card_names.h"
 #include "support/fake_terminal.h"
 #include "support/scripted_keys.h"
 
@@ -25,28 +32,90 @@ struct Table {
   TGameState game;
 };
 
-void BM_DealAndStayOnTheModel(benchmark::State& state) {
-  Table table;
+void BM_EvaluateHand(benchmark::State& state) {
+  TCards hand;
+  hand[1] = {CardOf("AS"), true};
+  hand[2] = {CardOf("7H"), true};
+  hand[3] = {CardOf("KD"), true};
+  std::int32_t hard = 0;
+  std::int32_t soft = 0;
   for (auto _ : state) {
-    Deal(table.game, table.console);
-    Stay(table.game, table.console);
+    EvaluateHand(hand, 3, hard, soft);
+    benchmark::DoNotOptimize(hard);
+    benchmark::DoNotOptimize(soft);
   }
 }
-BENCHMARK(BM_DealAndStayOnTheModel);
+BENCHMARK(BM_EvaluateHand);
 
-void BM_PresentADeal(benchmark::State& state) {
+void BM_DecideARound(benchmark::State& state) {
+  TCards dealer;
+  dealer[1] = {CardOf("AC"), true};
+  dealer[2] = {CardOf("6D"), true};
+  std::int32_t hard = 0;
+  std::int32_t soft = 0;
+  for (auto _ : state) {
+    const std::int32_t dealerFinal = DealerDecision(dealer, 2, hard, soft);
+    benchmark::DoNotOptimize(DecideWinner(dealerFinal, PlayerStandingValue(12, 22)));
+  }
+}
+BENCHMARK(BM_DecideARound);
+
+void BM_ShuffleDeck(benchmark::State& state) {
+  TRandom random;
+  random.Seed(1);
+  TCardDeck deck;
+  BuildDeck(deck);
+  const TRandomBelow below = [&random](std::uint32_t n) { return random.RandomBelow(n); };
+  for (auto _ : state) {
+    ShuffleDeck(deck, below);
+    benchmark::DoNotOptimize(deck);
+  }
+}
+BENCHMARK(BM_ShuffleDeck);
+
+// A round as the key loop plays it: each action only where its flag allows it.
+void PlayStep(Table& table, char step) {
+  if (step == 'D' && table.game.CanDeal) Deal(table.game, table.console);
+  if (step == 'H' && table.game.CanHit) Hit(table.game, table.console);
+  if (step == 'S' && table.game.CanStay) Stay(table.game, table.console);
+}
+
+void BM_RoundOnTheModel(benchmark::State& state) {
+  Table table;
+  for (auto _ : state) {
+    for (const char step : {'D', 'H', 'S'}) PlayStep(table, step);
+  }
+}
+BENCHMARK(BM_RoundOnTheModel);
+
+// Plays rounds of the given steps on the model and times only the presenter's work after the
+// step `timed`, with the cells it hands the terminal.
+void BM_Present(benchmark::State& state, const std::string& steps, char timed) {
+  using Clock = std::chrono::steady_clock;
   Table table;
   FakeTerminal terminal({80, 28});
   TPresenter presenter(terminal, true);
   presenter.Present(table.window);
+  std::int64_t cells = 0;
   for (auto _ : state) {
-    Deal(table.game, table.console);
-    presenter.Present(table.window);
+    Clock::duration spent{};
+    for (const char step : steps) {
+      PlayStep(table, step);
+      const int before = terminal.puts;
+      const auto start = Clock::now();
+      presenter.Present(table.window);
+      if (step != timed) continue;
+      spent = Clock::now() - start;
+      cells += terminal.puts - before;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(spent).count());
   }
-  state.counters["cells sent per deal"] =
-      benchmark::Counter(terminal.puts, benchmark::Counter::kAvgIterations);
+  state.counters["cells sent"] =
+      benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PresentADeal);
+BENCHMARK_CAPTURE(BM_Present, a_deal, std::string("DS"), 'D')->UseManualTime();
+BENCHMARK_CAPTURE(BM_Present, a_hit, std::string("DHS"), 'H')->UseManualTime();
+BENCHMARK_CAPTURE(BM_Present, a_stay, std::string("DS"), 'S')->UseManualTime();
 
 void BM_PresentNothingChanged(benchmark::State& state) {
   Table table;
@@ -71,4 +140,11 @@ BENCHMARK(BM_DecodeKeys);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  MarkdownReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

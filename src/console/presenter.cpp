@@ -11,6 +11,7 @@ std::string TPresenter::Notice(TSize size) {
 }
 
 void TPresenter::Present(const TWindow& window) {
+  if (repaintEveryChange_ && window.Version() != shownVersion_) Repaint();
   const TSize size = terminal_.Size();
   const bool resized = size != shownSize_;
   // Nothing changed, or the window is still too small and the notice stands.

@@ -20,6 +20,9 @@ class TPresenter {
   void Present(const TWindow& window);
   // The terminal's content is unknown (a resize, a return from suspension): draw it all anew.
   void Repaint() { shownSize_ = {}; }
+  // Every change is drawn as a whole new screen: the measuring baseline of what drawing only the
+  // changed cells saves. The game itself never asks for it.
+  void RepaintEveryChange() { repaintEveryChange_ = true; }
 
   static std::string Notice(TSize size);
 
@@ -31,6 +34,7 @@ class TPresenter {
   bool utf8_;
   TSize shownSize_;  // the terminal's size when it was last drawn; {} before that
   bool noticeShown_ = false;
+  bool repaintEveryChange_ = false;
   std::uint64_t shownVersion_ = 0;
   std::vector<TCell> shown_;
   struct TCursor {

@@ -23,6 +23,7 @@ class TTerminalConsole {
 
   TConsole& Console() { return *console_; }
   TTerminalKeys& Keys() { return *keys_; }
+  TPresenter& Presenter() { return *presenter_; }
   // The exit status when the keys ended before the program's own end: 128 + the stop signal, or
   // 1 for the end of input.
   int EndStatus() const;

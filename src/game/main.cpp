@@ -47,6 +47,9 @@ int Play(const TSeeder& seed, const std::function<void()>& onIdle) {
     return 1;
   }
   if (onIdle) terminal.Keys().OnIdle(onIdle);
+#ifdef BLACKJACK_REPAINT_EVERY_CHANGE
+  terminal.Presenter().RepaintEveryChange();
+#endif
   TGameState game;
   if (RunGame(game, terminal.Console(), seed)) return 0;
   return terminal.EndStatus();

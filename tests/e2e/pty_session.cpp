@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -198,9 +199,11 @@ int PtySession::WaitExit(int timeoutMillis) {
       // The terminal closed; the program is ending.
     }
     int status = 0;
-    const pid_t done = waitpid(child_, &status, WNOHANG);
+    rusage usage{};
+    const pid_t done = wait4(child_, &status, WNOHANG, &usage);
     if (done == child_) {
       exited_ = true;
+      peakKilobytes_ = usage.ru_maxrss;
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       break;
     }

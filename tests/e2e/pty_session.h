@@ -55,6 +55,8 @@ class PtySession {
   bool CursorVisible() const { return cursorVisible_; }
   bool AltScreen() const { return altScreen_; }
   const std::string& Output() const { return output_; }
+  // The program's peak resident memory in KiB, known once WaitExit has seen it end; 0 before.
+  long PeakResidentKilobytes() const { return peakKilobytes_; }
   std::size_t IdleCount() const { return idleSeen_; }
 
  private:
@@ -65,6 +67,7 @@ class PtySession {
   int master_ = -1;
   bool exited_ = false;
   int status_ = -1;
+  long peakKilobytes_ = 0;
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
   std::string output_;

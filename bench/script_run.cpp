@@ -1,0 +1,57 @@
+#include "script_run.h"
+
+#include <chrono>
+
+#include "console/idle_marker.h"
+#include "e2e/pty_session.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+std::string ScriptKeys(int rounds) {
+  std::string keys = "\r";
+  for (int round = 0; round < rounds; ++round) keys += "dhs";
+  return keys + "x";
+}
+
+TScriptRun RunScript(const std::vector<std::string>& argv, const std::string& keys,
+                     int waitMillis) {
+  TScriptRun run;
+  PtySession program(argv, {});
+  if (!program.WaitIdle(waitMillis)) return run;
+  run.StartBytes = program.Output().size() - IdleMarker.size();
+  for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+    const std::size_t before = program.Output().size();
+    const auto start = Clock::now();
+    program.Send(std::string(1, keys[i]));
+    if (!program.WaitIdle(waitMillis)) return run;
+    const double millis = MillisSince(start);
+    run.Keys.push_back({keys[i], millis, program.Output().size() - before - IdleMarker.size()});
+  }
+  program.Send(std::string(1, keys.back()));
+  run.Ok = program.WaitExit(waitMillis) == 0;
+  run.PeakKilobytes = program.PeakResidentKilobytes();
+  return run;
+}
+
+double MillisToFirstIdle(const std::vector<std::string>& argv) {
+  const auto start = Clock::now();
+  PtySession program(argv, {});
+  if (!program.WaitIdle()) return -1;
+  return MillisSince(start);
+}
+
+std::vector<std::string> FirstScreenRows(const std::vector<std::string>& argv) {
+  PtySession program(argv, {});
+  std::vector<std::string> rows;
+  if (!program.WaitIdle()) return rows;
+  for (int row = 1; row <= 28; ++row) rows.push_back(program.Row(row));
+  return rows;
+}

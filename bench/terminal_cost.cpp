@@ -1,0 +1,267 @@
+// What the real game costs on a terminal: start-up, time, bytes, write calls, instructions and
+// memory for a fixed script in a pseudo-terminal, beside a minimal curses program and beside
+// the game with a presenter that repaints the whole window for every change. Prints Markdown.
+// Measurements only.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "callgrind_counts.h"
+#include "e2e/pty_session.h"
+#include "script_run.h"
+#include "stats.h"
+#include "strace_writes.h"
+
+namespace {
+
+const std::string Seed = "20220901";
+constexpr int Rounds = 20;
+constexpr int StartRuns = 15;
+constexpr int ScriptRepeats = 3;
+constexpr int TracedWaitMillis = 120000;
+
+// What one program did for each key of the script.
+struct TFigures {
+  std::vector<TKeySample> Keys;      // the first run's keys
+  std::vector<double> Millis;        // every run's times, run after run
+  std::vector<double> Writes;        // per key, from strace; empty without it
+  std::vector<double> Instructions;  // per key, from callgrind; empty without it
+  double StartInstructions = 0;
+  long PeakKilobytes = 0;
+  bool Ok = true;
+};
+
+// A row of the per-action table: the keys of one kind that drew something, or every key that
+// drew nothing.
+struct TActionRow {
+  const char* Name;
+  char Key;  // 0: any key that sent no bytes
+};
+constexpr TActionRow ActionRows[] = {{"Enter: the first table", '\r'},
+                                     {"D: a deal", 'd'},
+                                     {"H: a hit", 'h'},
+                                     {"S: a stay, the dealer's play", 's'},
+                                     {"a key that changes nothing", 0}};
+
+bool InRow(const TActionRow& row, const TKeySample& key) {
+  return row.Key == 0 ? key.Bytes == 0 : key.Key == row.Key && key.Bytes > 0;
+}
+
+std::string Fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+std::string Thousands(double value) {
+  const std::string digits = std::to_string(static_cast<long long>(value + 0.5));
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+std::string Machine() {
+  std::ifstream cpuinfo("/proc/cpuinfo");
+  std::string model = "unknown processor";
+  for (std::string line; std::getline(cpuinfo, line);) {
+    if (line.rfind("model name", 0) == 0) {
+      model = line.substr(line.find(':') + 2);
+      break;
+    }
+  }
+  return model + ", " + std::to_string(std::thread::hardware_concurrency()) + " cores";
+}
+
+// Element i + 1 of the per-wait counts belongs to key i; element 0 is the start-up.
+std::vector<double> PerKey(const std::vector<double>& perWait, std::size_t keys) {
+  if (perWait.size() < keys + 1) return {};
+  return {perWait.begin() + 1, perWait.begin() + 1 + static_cast<std::ptrdiff_t>(keys)};
+}
+
+void Measure(const std::vector<std::string>& argv, TFigures& figures) {
+  const std::string keys = ScriptKeys(Rounds);
+  const TScriptRun run = RunScript(argv, keys);
+  figures.Ok = figures.Ok && run.Ok;
+  if (figures.Keys.empty()) figures.Keys = run.Keys;
+  for (const TKeySample& key : run.Keys) figures.Millis.push_back(key.Millis);
+  figures.PeakKilobytes = std::max(figures.PeakKilobytes, run.PeakKilobytes);
+}
+
+void Trace(const std::vector<std::string>& argv, const std::string& folder, TFigures& figures) {
+  const std::string keys = ScriptKeys(Rounds);
+  if (OnPath("strace")) {
+    const std::string log = folder + "/strace.log";
+    RunScript(UnderStrace(log, argv), keys, TracedWaitMillis);
+    figures.Writes = PerKey(WritesBetweenMarkers(log), figures.Keys.size());
+  }
+  if (OnPath("valgrind")) {
+    const std::string prefix = folder + "/callgrind.out";
+    RunScript(UnderCallgrind(prefix, "*ppoll*", argv), keys, TracedWaitMillis);
+    const std::vector<double> parts = InstructionsBetweenWaits(prefix);
+    figures.Instructions = PerKey(parts, figures.Keys.size());
+    if (!parts.empty()) figures.StartInstructions = parts.front();
+  }
+}
+
+// The mean over the keys of the row, of values that stand beside figures.Keys.
+std::string MeanInRow(const TActionRow& row, const TFigures& figures,
+                      const std::vector<double>& values, bool thousands) {
+  if (values.size() != figures.Keys.size()) return "-";
+  std::vector<double> selected;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (InRow(row, figures.Keys[i])) selected.push_back(values[i]);
+  }
+  return thousands ? Thousands(Mean(selected)) : Fixed(Mean(selected), 1);
+}
+
+void PrintActions(const std::string& title, const TFigures& figures) {
+  std::printf("\n### Per action: %s\n\n", title.c_str());
+  std::printf(
+      "| action | keys | key to last byte, median ms | 95th percentile ms | bytes | write calls "
+      "| instructions |\n|---|---|---|---|---|---|---|\n");
+  std::vector<double> bytes;
+  for (const TKeySample& key : figures.Keys) bytes.push_back(static_cast<double>(key.Bytes));
+  for (const TActionRow& row : ActionRows) {
+    std::vector<double> millis;
+    for (std::size_t i = 0; i < figures.Millis.size(); ++i) {
+      if (InRow(row, figures.Keys[i % figures.Keys.size()])) millis.push_back(figures.Millis[i]);
+    }
+    if (millis.empty()) continue;
+    std::printf("| %s | %zu | %s | %s | %s | %s | %s |\n", row.Name, millis.size(),
+                Fixed(Median(millis), 3).c_str(), Fixed(Percentile(millis, 0.95), 3).c_str(),
+                MeanInRow(row, figures, bytes, true).c_str(),
+                MeanInRow(row, figures, figures.Writes, false).c_str(),
+                MeanInRow(row, figures, figures.Instructions, true).c_str());
+  }
+}
+
+// The sum over the rounds' keys (every key after Enter) divided by the rounds.
+double PerRound(const std::vector<double>& perKey) {
+  double sum = 0;
+  for (std::size_t i = 1; i < perKey.size(); ++i) sum += perKey[i];
+  return sum / Rounds;
+}
+
+std::vector<double> BytesOf(const TFigures& figures) {
+  std::vector<double> bytes;
+  for (const TKeySample& key : figures.Keys) bytes.push_back(static_cast<double>(key.Bytes));
+  return bytes;
+}
+
+std::vector<double> RoundMillis(const TFigures& figures) {
+  std::vector<double> millis;
+  for (std::size_t i = 0; i < figures.Millis.size(); ++i) {
+    const TKeySample& key = figures.Keys[i % figures.Keys.size()];
+    if (key.Key != '\r' && key.Bytes > 0) millis.push_back(figures.Millis[i]);
+  }
+  return millis;
+}
+
+void PrintComparisonRow(const char* name, double game, double repaint, bool known,
+                        const std::string& minimal = "") {
+  if (!known) {
+    std::printf("| %s | - | - | - | %s |\n", name, minimal.c_str());
+    return;
+  }
+  std::printf("| %s | %s | %s | %s | %s |\n", name, Thousands(game).c_str(),
+              Thousands(repaint).c_str(), game > 0 ? Fixed(repaint / game, 2).c_str() : "-",
+              minimal.c_str());
+}
+
+void PrintRounds(const TFigures& game, const TFigures& repaint, long minimalKilobytes) {
+  std::printf(
+      "\n### Per round and memory\n\n| figure | blackjack | full repaint | full repaint / "
+      "blackjack | minimal ncursesw program |\n|---|---|---|---|---|\n");
+  PrintComparisonRow("bytes per round (D, H, S)", PerRound(BytesOf(game)),
+                     PerRound(BytesOf(repaint)), true);
+  PrintComparisonRow("write calls per round", PerRound(game.Writes), PerRound(repaint.Writes),
+                     !game.Writes.empty() && !repaint.Writes.empty());
+  PrintComparisonRow("instructions per round", PerRound(game.Instructions),
+                     PerRound(repaint.Instructions),
+                     !game.Instructions.empty() && !repaint.Instructions.empty());
+  const double gameMillis = Median(RoundMillis(game));
+  const double repaintMillis = Median(RoundMillis(repaint));
+  std::printf("| key to last byte, median of D, H and S, ms | %s | %s | %s | |\n",
+              Fixed(gameMillis, 3).c_str(), Fixed(repaintMillis, 3).c_str(),
+              Fixed(repaintMillis / gameMillis, 2).c_str());
+  PrintComparisonRow("peak resident memory, KiB", static_cast<double>(game.PeakKilobytes),
+                     static_cast<double>(repaint.PeakKilobytes), true,
+                     Thousands(static_cast<double>(minimalKilobytes)));
+}
+
+void PrintStart(const std::vector<double>& game, const std::vector<double>& minimal,
+                double gameInstructions, double minimalInstructions) {
+  std::printf(
+      "\n### Start to the finished help screen (%d runs of each, interleaved)\n\n| program | "
+      "median ms | ratio | instructions |\n|---|---|---|---|\n",
+      StartRuns);
+  const double minimalMedian = Median(minimal);
+  const auto instructions = [](double count) { return count > 0 ? Thousands(count) : "-"; };
+  std::printf("| blackjack | %s | %s | %s |\n", Fixed(Median(game), 2).c_str(),
+              Fixed(Median(game) / minimalMedian, 2).c_str(),
+              instructions(gameInstructions).c_str());
+  std::printf("| minimal ncursesw program | %s | 1.00 | %s |\n", Fixed(minimalMedian, 2).c_str(),
+              instructions(minimalInstructions).c_str());
+}
+
+}  // namespace
+
+int main() {
+  char folderTemplate[] = "/tmp/blackjack-bench-XXXXXX";
+  if (mkdtemp(folderTemplate) == nullptr) return 1;
+  const std::string folder = folderTemplate;
+  const std::vector<std::string> game = {BuiltProgram("blackjack-seeded"), Seed};
+  const std::vector<std::string> repaint = {BuiltProgram("blackjack-repaint-every-change"), Seed};
+  std::vector<std::string> minimal = {BuiltProgram("minimal_help")};
+  for (const std::string& row : FirstScreenRows(game)) minimal.push_back(row);
+
+  std::vector<double> gameStart;
+  std::vector<double> minimalStart;
+  for (int run = 0; run < StartRuns; ++run) {
+    gameStart.push_back(MillisToFirstIdle(game));
+    minimalStart.push_back(MillisToFirstIdle(minimal));
+  }
+
+  TFigures gameFigures;
+  TFigures repaintFigures;
+  for (int run = 0; run < ScriptRepeats; ++run) {
+    Measure(game, gameFigures);
+    Measure(repaint, repaintFigures);
+  }
+  const TScriptRun minimalRun = RunScript(minimal, "x");
+  Trace(game, folder, gameFigures);
+  Trace(repaint, folder, repaintFigures);
+  double minimalInstructions = 0;
+  if (OnPath("valgrind")) {
+    RunScript(UnderCallgrind(folder + "/minimal.out", "*wgetch*", minimal), "x", TracedWaitMillis);
+    const std::vector<double> parts = InstructionsBetweenWaits(folder + "/minimal.out");
+    if (!parts.empty()) minimalInstructions = parts.front();
+  }
+  std::filesystem::remove_all(folder);
+
+  std::printf(
+      "## Terminal cost\n\n80x28 pseudo-terminal, TERM=xterm-256color, seed %s: the help screen, "
+      "Enter, %d rounds of D, H, S, then X. Machine: %s.\n",
+      Seed.c_str(), Rounds, Machine().c_str());
+  PrintStart(gameStart, minimalStart, gameFigures.StartInstructions, minimalInstructions);
+  PrintActions("blackjack", gameFigures);
+  PrintActions("full repaint for every change", repaintFigures);
+  PrintRounds(gameFigures, repaintFigures, minimalRun.PeakKilobytes);
+  std::printf(
+      "\nTimes are over %d runs of the script; bytes, write calls (strace) and instructions "
+      "(callgrind) are means per key from one run each.\n",
+      ScriptRepeats);
+  const bool ok = gameFigures.Ok && repaintFigures.Ok && minimalRun.Ok;
+  if (!ok) std::fputs("terminal_cost: a run did not finish as expected\n", stderr);
+  return ok ? 0 : 1;
+}
