@@ -20,6 +20,8 @@ class TPresenter {
   void Present(const TWindow& window);
   // The terminal's content is unknown (a resize, a return from suspension): draw it all anew.
   void Repaint() { shownSize_ = {}; }
+  // Whether the last Present showed the notice in place of the window.
+  bool NoticeShown() const { return noticeShown_; }
 
   static std::string Notice(TSize size);
 
