@@ -5,24 +5,54 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include <curses.h>
 #include <term.h>
 
-bool TCursesTerminal::Start() {
+namespace {
+
+// A string capability of the current terminal, or null where it has none (or an empty one).
+const char* TerminfoString(const char* capability) {
+  const char* bytes = tigetstr(capability);
+  if (bytes == nullptr || bytes == reinterpret_cast<char*>(-1) || *bytes == 0) return nullptr;
+  return bytes;
+}
+
+// Whether TERM names a terminal that can show the table, looked up before curses starts.
+TTerminalProblem CheckType() {
+  const char* type = std::getenv("TERM");
+  if (type == nullptr || *type == 0) return TTerminalProblem::TypeUnset;
+  int found = 0;
+  if (setupterm(type, STDOUT_FILENO, &found) != OK) {
+    // 1: a hard-copy terminal; 0 or -1: no entry, or no terminfo database at all.
+    return found == 1 ? TTerminalProblem::CannotPlaceCursor : TTerminalProblem::TypeUnknown;
+  }
+  const bool placesCursor = TerminfoString("cup") != nullptr;
+  del_curterm(cur_term);
+  return placesCursor ? TTerminalProblem::None : TTerminalProblem::CannotPlaceCursor;
+}
+
+// The no-color.org convention: set and not empty.
+bool NoColourWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != 0;
+}
+
+}  // namespace
+
+TTerminalProblem TCursesTerminal::Start() {
   std::setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  SCREEN* screen = newterm(nullptr, stdout, stdin);
-  if (screen == nullptr) return false;
-  const char* placeCursor = tigetstr("cup");
-  if (placeCursor == nullptr || placeCursor == reinterpret_cast<char*>(-1)) {
-    // A terminal that cannot place the cursor (TERM=dumb) cannot show the table.
-    endwin();
-    delscreen(screen);
-    return false;
+  if (const TTerminalProblem problem = CheckType(); problem != TTerminalProblem::None) {
+    return problem;
   }
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) return TTerminalProblem::CannotStart;
+  alternateScreen_ = TerminfoString("smcup") != nullptr;
   started_ = true;
   raw();
   noecho();
@@ -31,17 +61,34 @@ bool TCursesTerminal::Start() {
   keypad(stdscr, FALSE);  // keys are decoded by our own reader
   typeahead(-1);
   scrollok(stdscr, FALSE);
-  if (has_colors()) {
+  if (has_colors() && !NoColourWanted()) {
     start_color();
     colours_ = COLORS;
   }
-  return true;
+  return TTerminalProblem::None;
 }
 
 void TCursesTerminal::Stop() {
   if (!started_ || isendwin()) return;
   curs_set(1);
   endwin();
+}
+
+void TCursesTerminal::Leave(std::uint8_t attr) {
+  if (!started_ || isendwin() || alternateScreen_) {
+    Stop();
+    return;
+  }
+  for (int row = 1; row <= LINES; ++row) {
+    for (int column = 1; column <= COLS; ++column) Put(column, row, " ", attr);
+  }
+  PlaceCursor(1, 1, false);
+  Flush();
+  Stop();  // curses leaves the cursor at the bottom
+  if (const char* place = TerminfoString("cup")) {
+    tputs(tiparm(place, 0, 0), 1, [](int c) { return std::putchar(c); });
+    std::fflush(stdout);
+  }
 }
 
 void TCursesTerminal::Resume() {

@@ -5,15 +5,19 @@
 
 #include "console/terminal.h"
 #include "console/text_style.h"
+#include "console/unusable_terminal.h"
 
 // The real terminal, through ncursesw: raw keys left to our own reader, the alternate screen,
-// colours as the terminal has them.
+// colours as the terminal has them (none where NO_COLOR is set).
 class TCursesTerminal : public Terminal {
  public:
-  // Starts curses on standard input and output; false when the terminal cannot be used.
-  bool Start();
+  // Starts curses on standard input and output; what makes the terminal unusable, if anything.
+  TTerminalProblem Start();
   // Gives the terminal back as it was: modes, cursor, the normal screen. Safe to call twice.
   void Stop();
+  // Gives the terminal back when the player leaves. A terminal without an alternate screen keeps
+  // what was shown last: it is blanked in attr first, and the shell's prompt starts at its top.
+  void Leave(std::uint8_t attr);
   // After a suspension: curses mode again.
   void Resume();
   // Takes the terminal's new size after SIGWINCH.
@@ -32,6 +36,7 @@ class TCursesTerminal : public Terminal {
 
   bool started_ = false;
   bool utf8_ = false;
+  bool alternateScreen_ = false;
   int colours_ = 0;
   std::map<std::pair<short, short>, short> pairs_;
   int cursorVisibility_ = -1;

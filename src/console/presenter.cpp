@@ -7,7 +7,7 @@
 std::string TPresenter::Notice(TSize size) {
   return "blackjack needs a window of at least " + std::to_string(Needed.Columns) + "x" +
          std::to_string(Needed.Rows) + "; this one is " + std::to_string(size.Columns) + "x" +
-         std::to_string(size.Rows) + ". Please enlarge it.";
+         std::to_string(size.Rows) + ". Please enlarge it. Press X to leave.";
 }
 
 void TPresenter::Present(const TWindow& window) {

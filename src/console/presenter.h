@@ -23,6 +23,8 @@ class TPresenter {
   // Every change is drawn as a whole new screen: the measuring baseline of what drawing only the
   // changed cells saves. The game itself never asks for it.
   void RepaintEveryChange() { repaintEveryChange_ = true; }
+  // Whether the last Present showed the notice in place of the window.
+  bool NoticeShown() const { return noticeShown_; }
 
   static std::string Notice(TSize size);
 

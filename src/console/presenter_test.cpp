@@ -56,8 +56,9 @@ TEST_F(PresenterTest, ASmallTerminalShowsTheNoticeUntilItIsLargeEnough) {
   presenter.Present(window);
   EXPECT_EQ(terminal.Row(1),
             "blackjack needs a window of at least 78x28; this one is 80x24. Please enlarge");
-  EXPECT_EQ(terminal.Row(2), "it.");  // wrapped at a blank
+  EXPECT_EQ(terminal.Row(2), "it. Press X to leave.");  // wrapped at a blank
   EXPECT_FALSE(terminal.cursorVisible);
+  EXPECT_TRUE(presenter.NoticeShown());
 
   window.WriteText(" more");  // the game goes on behind the notice
   terminal.Resize({77, 28});
@@ -70,6 +71,7 @@ TEST_F(PresenterTest, ASmallTerminalShowsTheNoticeUntilItIsLargeEnough) {
   EXPECT_EQ(terminal.Row(1), "table more");
   EXPECT_EQ(terminal.Row(2), "");
   EXPECT_TRUE(terminal.cursorVisible);
+  EXPECT_FALSE(presenter.NoticeShown());
 }
 
 TEST_F(PresenterTest, RepaintDrawsEverythingAgain) {

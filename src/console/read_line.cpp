@@ -2,6 +2,8 @@
 
 namespace {
 constexpr char Enter = 13;
+// Some terminals (tmux among them) send a line feed for the keypad's Enter key.
+constexpr char LineFeed = 10;
 constexpr char Backspace = 8;
 constexpr char Escape = 27;
 // As long as a line could be at most on a PC console.
@@ -14,7 +16,7 @@ std::optional<std::string> ReadLine(TWindow& window, KeySource& keys) {
     const char key = static_cast<char>(*code);
     if (*code == 0) {
       if (!keys.ReadKeyCode()) break;  // the extended key's second code means nothing here
-    } else if (key == Enter) {
+    } else if (key == Enter || key == LineFeed) {
       window.WriteLine("");
       return line;
     } else if (key == Backspace && !line.empty()) {

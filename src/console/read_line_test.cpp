@@ -19,6 +19,7 @@ TEST(ReadLine, EditsAndEchoes) {
   const std::vector<LineCase> cases = {
       {"Enter at once", ScriptedKeys("\r"), "", ""},
       {"typed text", ScriptedKeys("hit me\r"), "hit me", "hit me"},
+      {"a line feed ends the line as Enter does", ScriptedKeys("ok\nmore\r"), "ok", "ok"},
       {"Backspace erases the last", ScriptedKeys("abc\b\bd\r"), "ad", "ad"},
       {"Backspace on nothing", ScriptedKeys("\b\bx\r"), "x", "x"},
       {"Escape erases all",

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr std::uint8_t CtrlZ = 26;
+
 TKeyDecoder::TMillis Now() {
   return static_cast<TKeyDecoder::TMillis>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                std::chrono::steady_clock::now().time_since_epoch())
@@ -82,7 +84,12 @@ void TTerminalKeys::LearnTerminalKeys() {
 
 std::optional<std::uint8_t> TTerminalKeys::ReadKeyCode() {
   while (!ended_) {
-    if (const auto code = decoder_.Next()) return code;
+    if (const auto code = decoder_.Next()) {
+      // The key is still passed on after the suspension: for the game it means nothing.
+      if (*code == CtrlZ && !secondCodeNext_ && terminal_signals::JobControl()) Suspend();
+      secondCodeNext_ = !secondCodeNext_ && *code == 0;
+      return code;
+    }
     if (!HandleSignals()) break;
     presenter_.Present(window_);
     const auto deadline = decoder_.Deadline();
@@ -103,17 +110,19 @@ bool TTerminalKeys::HandleSignals() {
     endSignal_ = signal;
     return false;
   }
-  if (terminal_signals::TakeSuspend()) {
-    terminal_.Stop();
-    terminal_signals::SuspendSelf();
-    terminal_.Resume();
-    presenter_.Repaint();
-  }
+  if (terminal_signals::TakeSuspend()) Suspend();
   if (terminal_signals::TakeRepaint()) {
     terminal_.TakeNewSize();
     presenter_.Repaint();
   }
   return true;
+}
+
+void TTerminalKeys::Suspend() {
+  terminal_.Stop();
+  terminal_signals::SuspendSelf();
+  terminal_.Resume();
+  presenter_.Repaint();
 }
 
 bool TTerminalKeys::ReadBytes(int timeoutMillis) {

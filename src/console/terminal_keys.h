@@ -10,7 +10,8 @@
 
 // Reads the terminal's key bytes from standard input and decodes them into PC key codes. Before
 // it waits for a key it presents the window, so that everything written shows at once; while it
-// waits it handles resizes, suspension and stop signals.
+// waits it handles resizes, suspension (SIGTSTP, or Ctrl+Z, which raw mode leaves to it) and
+// stop signals.
 class TTerminalKeys : public KeySource {
  public:
   TTerminalKeys(TCursesTerminal& terminal, TPresenter& presenter, const TWindow& window);
@@ -25,7 +26,8 @@ class TTerminalKeys : public KeySource {
 
  private:
   void LearnTerminalKeys();
-  bool HandleSignals();               // false once a stop signal has come
+  bool HandleSignals();  // false once a stop signal has come
+  void Suspend();
   bool ReadBytes(int timeoutMillis);  // false at the end of input
 
   TCursesTerminal& terminal_;
@@ -33,6 +35,7 @@ class TTerminalKeys : public KeySource {
   const TWindow& window_;
   TKeyDecoder decoder_;
   std::function<void()> idle_;
+  bool secondCodeNext_ = false;  // the last code was an extended key's 0
   bool ended_ = false;
   int endSignal_ = 0;
 };

@@ -15,6 +15,7 @@ volatile std::sig_atomic_t suspend = 0;
 termios savedModes{};
 bool haveSavedModes = false;
 sigset_t waitMask;
+bool stopIgnored = false;
 
 // What an xterm-like terminal needs to be usable again: normal colours, the cursor, the normal
 // screen.
@@ -60,6 +61,9 @@ void SetBlocked(int how, std::initializer_list<int> signals) {
 
 void Install() {
   haveSavedModes = tcgetattr(STDIN_FILENO, &savedModes) == 0;
+  struct sigaction before {};
+  sigaction(SIGTSTP, nullptr, &before);
+  stopIgnored = before.sa_handler == SIG_IGN;
   sigset_t flagSignals;
   sigemptyset(&flagSignals);
   for (int signal : FlagSignals) sigaddset(&flagSignals, signal);
@@ -67,7 +71,7 @@ void Install() {
   for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) Handle(signal, OnStop);
   Handle(SIGWINCH, OnRepaint);
   Handle(SIGCONT, OnRepaint);
-  Handle(SIGTSTP, OnSuspend);
+  if (!stopIgnored) Handle(SIGTSTP, OnSuspend);
   for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
     Handle(signal, OnCrash, SA_RESETHAND | SA_NODEFER);
   }
@@ -99,6 +103,10 @@ void SuspendSelf() {
   SetBlocked(SIG_UNBLOCK, {SIGTSTP});  // the pending stop takes effect here
   SetBlocked(SIG_BLOCK, {SIGTSTP});
   Handle(SIGTSTP, OnSuspend);
+}
+
+bool JobControl() {
+  return !stopIgnored;
 }
 
 }  // namespace terminal_signals

@@ -22,5 +22,8 @@ bool TakeRepaint();
 bool TakeSuspend();
 // Stops the process as SIGTSTP would have, returning once it continues.
 void SuspendSelf();
+// Whether the program may suspend itself: SIGTSTP was not ignored when it started (a shell
+// without job control ignores it, and then it stays ignored).
+bool JobControl();
 
 }  // namespace terminal_signals

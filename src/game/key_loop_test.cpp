@@ -69,7 +69,8 @@ TEST(KeyLoop, DroppedKeysChangeNothing) {
     ScriptedKeys dropped;
   };
   const std::vector<Case> cases = {
-      {"digits, Space, Enter, Escape, Ctrl+C", "\rd", ScriptedKeys("0123456789 \r\x1b\x03")},
+      {"digits, Space, Enter, line feed, Escape, Ctrl+C, Ctrl+Z", "\rd",
+       ScriptedKeys("0123456789 \r\n\x1b\x03\x1a")},
       {"D in the player's turn", "\rd", ScriptedKeys("Dd")},
       {"H and S when the match is ready", "\r", ScriptedKeys("HhSs")},
       {"H and S when the round is over", "\rds", ScriptedKeys("HS")},

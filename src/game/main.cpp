@@ -40,10 +40,7 @@ void WriteIdleMarker() {
 int Play(const TSeeder& seed, const std::function<void()>& onIdle) {
   TTerminalConsole terminal;
   if (!terminal.Open()) {
-    std::fputs(
-        "blackjack: this terminal cannot be used: its type (TERM) is unknown, or it cannot "
-        "place the cursor\n",
-        stderr);
+    std::fprintf(stderr, "%s\n", terminal.ProblemMessage().c_str());
     return 1;
   }
   if (onIdle) terminal.Keys().OnIdle(onIdle);
@@ -51,8 +48,7 @@ int Play(const TSeeder& seed, const std::function<void()>& onIdle) {
   terminal.Presenter().RepaintEveryChange();
 #endif
   TGameState game;
-  if (RunGame(game, terminal.Console(), seed)) return 0;
-  return terminal.EndStatus();
+  return terminal.Finish(RunGame(game, terminal.Console(), seed));
 }
 
 }  // namespace

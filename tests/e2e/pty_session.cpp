@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include <vterm.h>
@@ -69,17 +71,7 @@ PtySession::PtySession(const std::vector<std::string>& argv, Options options) {
   size.ws_row = static_cast<unsigned short>(options.rows);
   child_ = forkpty(&master_, nullptr, nullptr, &size);
   if (child_ < 0) throw std::runtime_error("forkpty failed");
-  if (child_ == 0) {
-    setenv("TERM", options.term.c_str(), 1);
-    setenv("LC_ALL", options.locale.c_str(), 1);
-    unsetenv("COLUMNS");
-    unsetenv("LINES");
-    std::vector<char*> args;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
+  if (child_ == 0) RunChild(argv, options);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   vterm_ = vterm_new(options.rows, options.columns);
   vterm_set_utf8(vterm_, 1);
@@ -109,8 +101,50 @@ PtySession::PtySession(const std::vector<std::string>& argv, Options options) {
   vterm_screen_reset(screen_, 1);
 }
 
+void PtySession::RunChild(const std::vector<std::string>& argv, const Options& options) {
+  setenv("TERM", options.term.c_str(), 1);
+  setenv("LC_ALL", options.locale.c_str(), 1);
+  unsetenv("COLUMNS");
+  unsetenv("LINES");
+  unsetenv("NO_COLOR");
+  for (const std::string& entry : options.environment) {
+    const auto equals = entry.find('=');
+    if (equals == std::string::npos) {
+      unsetenv(entry.c_str());
+    } else {
+      setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+    }
+  }
+  if (options.stopIgnored) signal(SIGTSTP, SIG_IGN);
+  if (options.job) {
+    // This process stays as the session's leader, a shell in miniature: the program runs in a
+    // process group of its own, in the foreground, and its exit status is passed on.
+    const pid_t job = fork();
+    if (job > 0) {
+      int status = 0;
+      while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+      }
+      _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    }
+    if (job == 0) {
+      setpgid(0, 0);
+      signal(SIGTTOU, SIG_IGN);
+      tcsetpgrp(STDIN_FILENO, getpgrp());
+      signal(SIGTTOU, SIG_DFL);
+    }
+  }
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  execv(args[0], args.data());
+  _exit(127);
+}
+
 PtySession::~PtySession() {
   if (!exited_ && child_ > 0) {
+    // A job of its own is killed with its shell.
+    const pid_t job = master_ >= 0 ? tcgetpgrp(master_) : -1;
+    if (job > 0 && job != child_) kill(-job, SIGKILL);
     kill(child_, SIGKILL);
     waitpid(child_, nullptr, 0);
   }
@@ -185,6 +219,19 @@ void PtySession::Resize(int columns, int rows) {
 
 void PtySession::Signal(int signal) {
   kill(child_, signal);
+}
+
+bool PtySession::JobStopped() const {
+  const pid_t job = tcgetpgrp(master_);
+  std::ifstream stat("/proc/" + std::to_string(job) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The state follows the command's name in parentheses.
+  const auto name = text.rfind(')');
+  return job > 0 && name != std::string::npos && text.compare(name, 3, ") T") == 0;
+}
+
+void PtySession::ContinueJob() {
+  kill(-tcgetpgrp(master_), SIGCONT);
 }
 
 void PtySession::Hangup() {

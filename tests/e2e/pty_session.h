@@ -19,6 +19,13 @@ class PtySession {
     int rows = 28;
     std::string term = "xterm-256color";
     std::string locale = "C.UTF-8";
+    // Set after TERM and the locale: "NAME=value" sets a variable, a bare "NAME" unsets it.
+    std::vector<std::string> environment = {};
+    // Run as a job of its own in the foreground, as a shell with job control starts it, so that
+    // a stop signal really stops it (a session leader is never stopped).
+    bool job = false;
+    // Start with SIGTSTP ignored, as a shell without job control does.
+    bool stopIgnored = false;
   };
 
   struct Cell {
@@ -42,6 +49,9 @@ class PtySession {
   void Pump(int millis);
   void Resize(int columns, int rows);
   void Signal(int signal);
+  // Whether the terminal's foreground job is stopped; and the shell's fg: continue it.
+  bool JobStopped() const;
+  void ContinueJob();
   // Closes our side of the terminal, as a closed terminal window does.
   void Hangup();
   // Waits for the program to end; its exit status, 128 + the signal for a killed program, or -1
@@ -61,6 +71,7 @@ class PtySession {
 
  private:
   bool ReadOnce(int timeoutMillis);  // false at the end of output
+  [[noreturn]] static void RunChild(const std::vector<std::string>& argv, const Options& options);
   void CountMarkers();
 
   pid_t child_ = -1;

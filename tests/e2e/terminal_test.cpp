@@ -116,15 +116,12 @@ TEST(TerminalSize, ASmallWindowShowsTheNoticeUntilItIsLargeEnough) {
   ASSERT_TRUE(game.WaitIdle());
   EXPECT_EQ(game.Row(1),
             "blackjack needs a window of at least 78x28; this one is 80x24. Please enlarge");
-  EXPECT_EQ(game.Row(2), "it.");
-  game.Send("\r");  // the game goes on behind the notice
-  ASSERT_TRUE(game.WaitIdle());
-  EXPECT_EQ(game.Row(2), "it.");
+  EXPECT_EQ(game.Row(2), "it. Press X to leave.");
   game.Resize(100, 30);
   ASSERT_TRUE(game.WaitIdle());
-  EXPECT_EQ(game.Row(1), "Simple Blackjack game for 1 player.");
+  EXPECT_EQ(game.Row(1), "Simple Blackjack game for 1 player - v1.0, September 2022.");
   EXPECT_EQ(game.Row(2), "");
-  EXPECT_EQ(game.Row(27), "To play the game, push one of the following keyboard keys:");
+  EXPECT_EQ(game.Row(26), "Hit ENTER to start the game...");
   EXPECT_EQ(game.Row(29), "");
 }
 
@@ -182,15 +179,6 @@ TEST(TerminalLifeCycle, SuspensionGivesTheTerminalBackAndRepaintsAfter) {
   EXPECT_EQ(game.Row(26), "Hit ENTER to start the game...");
   game.Send("\rx");
   EXPECT_EQ(game.WaitExit(), 0);
-}
-
-TEST(TerminalLifeCycle, ATerminalThatCannotPlaceTheCursorIsRefused) {
-  for (const char* term : {"dumb", "no-such-terminal"}) {
-    PtySession game({BuiltProgram("blackjack-seeded"), "3"}, {.term = term});
-    EXPECT_EQ(game.WaitExit(), 1) << term;
-    EXPECT_NE(game.Output().find("blackjack: this terminal cannot be used"), std::string::npos)
-        << term;
-  }
 }
 
 TEST(TerminalLifeCycle, NotATerminalIsAnErrorBeforeAnythingIsDrawn) {

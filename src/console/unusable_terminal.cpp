@@ -1,0 +1,41 @@
+#include "console/unusable_terminal.h"
+
+namespace {
+
+struct TProblemText {
+  TTerminalProblem problem;
+  std::string_view text;  // {} stands for the terminal's type
+};
+
+constexpr TProblemText ProblemTexts[] = {
+    {TTerminalProblem::TypeUnset, "TERM is not set, so the terminal's type is unknown"},
+    {TTerminalProblem::TypeUnknown, "the terminal type '{}' is unknown (it has no terminfo entry)"},
+    {TTerminalProblem::CannotPlaceCursor, "the terminal type '{}' cannot place the cursor"},
+    {TTerminalProblem::CannotStart, "the terminal of type '{}' cannot be started"},
+};
+
+constexpr std::string_view WayOut =
+    "; set TERM to your terminal's type (for example TERM=xterm-256color)";
+
+// TERM comes from outside: its control bytes are not sent on to the terminal.
+std::string Printable(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  }
+  return shown;
+}
+
+}  // namespace
+
+std::string ProblemMessage(TTerminalProblem problem, std::string_view type) {
+  for (const TProblemText& entry : ProblemTexts) {
+    if (entry.problem != problem) continue;
+    std::string message = "blackjack: " + std::string(entry.text) + std::string(WayOut);
+    if (const auto at = message.find("{}"); at != std::string::npos) {
+      message.replace(at, 2, Printable(type));
+    }
+    return message;
+  }
+  return {};
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Why a terminal cannot show the game.
+enum class TTerminalProblem { None, TypeUnset, TypeUnknown, CannotPlaceCursor, CannotStart };
+
+// The line for standard error that names the problem and the way out; type is TERM's value.
+std::string ProblemMessage(TTerminalProblem problem, std::string_view type);

@@ -1,0 +1,208 @@
+// The real game on the terminals that differ from xterm: no alternate screen, keypad Enter as a
+// line feed, Ctrl+Z under job control, a window too small to show anything, a terminal that
+// cannot be used at all, and colours turned off.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "e2e/pty_session.h"
+
+namespace {
+
+PtySession Game(PtySession::Options options = {}) {
+  return PtySession({BuiltProgram("blackjack-seeded"), "3"}, options);
+}
+
+void TypeKeys(PtySession& terminal, const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
+    terminal.Send(key);
+    ASSERT_TRUE(terminal.WaitIdle()) << "after " << key;
+  }
+}
+
+std::vector<std::string> Rows(const PtySession& terminal, int rows = 28) {
+  std::vector<std::string> text;
+  for (int row = 1; row <= rows; ++row) text.push_back(terminal.Row(row));
+  return text;
+}
+
+// Whether any SGR sequence (CSI ... m) sets a text or background colour.
+bool SendsColour(const std::string& output) {
+  for (auto at = output.find("\x1b["); at != std::string::npos; at = output.find("\x1b[", at + 1)) {
+    const auto end = output.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || output[end] != 'm') continue;
+    const std::string parameters = output.substr(at + 2, end - at - 2) + ";";
+    for (std::size_t from = 0, to; (to = parameters.find(';', from)) != std::string::npos;
+         from = to + 1) {
+      const int value = to > from ? std::stoi(parameters.substr(from, to - from)) : 0;
+      if ((value >= 30 && value <= 49) || (value >= 90 && value <= 107)) return true;
+    }
+  }
+  return false;
+}
+
+TEST(TerminalEdges, WithoutAnAlternateScreenLeavingBlanksTheTable) {
+  for (const char* term : {"linux", "vt100"}) {
+    PtySession game = Game({.term = term});
+    ASSERT_TRUE(game.WaitIdle()) << term;
+    TypeKeys(game, {"\r", "d"});
+    ASSERT_FALSE(game.AltScreen()) << term;
+    ASSERT_EQ(game.Row(1), "Simple Blackjack game for 1 player.") << term;
+    game.Send("x");
+    EXPECT_EQ(game.WaitExit(), 0) << term;
+    EXPECT_EQ(Rows(game), std::vector<std::string>(28, "")) << term;
+    EXPECT_EQ(game.CursorColumn(), 1) << term;  // where the shell's prompt comes
+    EXPECT_EQ(game.CursorRow(), 1) << term;
+    EXPECT_TRUE(game.CursorVisible()) << term;
+  }
+}
+
+TEST(TerminalEdges, KeypadEnterAsALineFeedStartsTheGame) {
+  PtySession game = Game();
+  ASSERT_TRUE(game.WaitIdle());
+  TypeKeys(game, {"\n"});
+  EXPECT_EQ(game.Row(1), "Simple Blackjack game for 1 player.");
+  game.Send("x");
+  EXPECT_EQ(game.WaitExit(), 0);
+}
+
+bool WaitForStop(PtySession& terminal) {
+  for (int i = 0; i < 400 && !terminal.JobStopped(); ++i) terminal.Pump(25);
+  return terminal.JobStopped();
+}
+
+TEST(TerminalEdges, CtrlZSuspendsAndFgRepaintsTheTable) {
+  PtySession game = Game({.job = true});
+  ASSERT_TRUE(game.WaitIdle());
+  TypeKeys(game, {"\r", "d"});
+  const std::vector<std::string> table = Rows(game);
+  const std::size_t before = game.Output().size();
+  game.Send("\x1a");
+  ASSERT_TRUE(WaitForStop(game));
+  game.Pump(50);
+  EXPECT_NE(game.Output().find("\x1b[?1049l", before), std::string::npos);
+  EXPECT_FALSE(game.AltScreen());
+  EXPECT_TRUE(game.CursorVisible());
+
+  game.ContinueJob();
+  ASSERT_TRUE(game.WaitIdle());
+  // SIGCONT itself asks for one more repaint, which may still be under way.
+  for (int i = 0; i < 400 && Rows(game) != table; ++i) game.Pump(25);
+  EXPECT_EQ(Rows(game), table);
+  EXPECT_TRUE(game.AltScreen());
+  EXPECT_FALSE(game.CursorVisible());
+  game.Send("x");
+  EXPECT_EQ(game.WaitExit(), 0);
+}
+
+TEST(TerminalEdges, CtrlZDoesNothingWhereStopsAreIgnoredAndCtrlCNeverStops) {
+  PtySession game = Game({.stopIgnored = true});
+  ASSERT_TRUE(game.WaitIdle());
+  TypeKeys(game, {"\r", "d"});
+  const std::vector<std::string> table = Rows(game);
+  const std::size_t before = game.Output().size();
+  TypeKeys(game, {"\x1a", "\x03"});
+  EXPECT_EQ(game.Output().find("\x1b[?1049l", before), std::string::npos);
+  EXPECT_EQ(Rows(game), table);
+  game.Send("x");
+  EXPECT_EQ(game.WaitExit(), 0);
+}
+
+TEST(TerminalEdges, UnderTheNoticeKeysAreDropped) {
+  PtySession game = Game();
+  ASSERT_TRUE(game.WaitIdle());
+  TypeKeys(game, {"\r", "d"});
+  const std::vector<std::string> table = Rows(game);
+  game.Resize(80, 24);
+  ASSERT_TRUE(game.WaitIdle());
+  ASSERT_EQ(game.Row(2), "it. Press X to leave.");
+  // Hit, Alt+F7 (a new match), Up (hit), Stay, Deal, Enter, Ctrl+Z: none acts unseen.
+  TypeKeys(game, {"h", "\x1b[18;3~", "\x1b[A", "s", "d", "\r", "\x1a"});
+  game.Resize(80, 28);
+  ASSERT_TRUE(game.WaitIdle());
+  EXPECT_EQ(Rows(game), table);
+  game.Send("x");
+  EXPECT_EQ(game.WaitExit(), 0);
+}
+
+TEST(TerminalEdges, UnderTheNoticeXLeavesFromEveryScreen) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> before;
+    const char* leave;
+  };
+  const Case cases[] = {
+      {"x on the table", {"\r", "d"}, "x"},
+      {"Shift+F5 on the table", {"\r"}, "\x1b[15;2~"},
+      {"X on the help screen", {}, "X"},
+      {"Alt+1 on the help screen",
+       {},
+       "\x1b"
+       "1"},
+  };
+  for (const Case& c : cases) {
+    PtySession game = Game();
+    ASSERT_TRUE(game.WaitIdle()) << c.name;
+    TypeKeys(game, c.before);
+    game.Resize(60, 20);
+    ASSERT_TRUE(game.WaitIdle()) << c.name;
+    game.Send(c.leave);
+    EXPECT_EQ(game.WaitExit(), 0) << c.name;
+    EXPECT_FALSE(game.AltScreen()) << c.name;
+    EXPECT_TRUE(game.CursorVisible()) << c.name;
+  }
+}
+
+TEST(TerminalEdges, AnUnusableTerminalIsNamedWithTheWayOut) {
+  struct Case {
+    std::vector<std::string> environment;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {{"TERM=dumb"}, "the terminal type 'dumb' cannot place the cursor"},
+      {{"TERM=no-such-terminal"},
+       "the terminal type 'no-such-terminal' is unknown (it has no terminfo entry)"},
+      {{"TERM"}, "TERM is not set, so the terminal's type is unknown"},
+      {{"TERM="}, "TERM is not set, so the terminal's type is unknown"},
+  };
+  for (const Case& c : cases) {
+    PtySession game = Game({.environment = c.environment});
+    EXPECT_EQ(game.WaitExit(), 1) << c.problem;
+    // The terminal was never touched: the message is all that came.
+    EXPECT_EQ(game.Output(), "blackjack: " + c.problem +
+                                 "; set TERM to your terminal's type (for example "
+                                 "TERM=xterm-256color)\r\n");
+  }
+}
+
+TEST(TerminalEdges, NoColourSendsNoColourAndKeepsTheCardFacesApart) {
+  PtySession game = Game({.environment = {"NO_COLOR=1"}});
+  ASSERT_TRUE(game.WaitIdle());
+  TypeKeys(game, {"\r", "d"});
+  EXPECT_FALSE(SendsColour(game.Output()));
+  ASSERT_EQ(game.Row(5), " -----------  -----------");
+  EXPECT_TRUE(game.CellAt(2, 5).reverse);  // a card face
+  EXPECT_FALSE(game.CellAt(14, 5).reverse);
+  EXPECT_TRUE(game.CellAt(1, 27).bold);  // the bright legend
+  for (int row = 1; row <= 28; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      EXPECT_EQ(game.CellAt(column, row).foreground, -1) << column << "," << row;
+      EXPECT_EQ(game.CellAt(column, row).background, -1) << column << "," << row;
+    }
+  }
+  game.Send("x");
+  EXPECT_EQ(game.WaitExit(), 0);
+  EXPECT_FALSE(SendsColour(game.Output()));
+}
+
+TEST(TerminalEdges, AnEmptyNoColourLeavesTheColoursOn) {
+  PtySession game = Game({.environment = {"NO_COLOR="}});
+  ASSERT_TRUE(game.WaitIdle());
+  TypeKeys(game, {"\r", "d"});
+  EXPECT_TRUE(SendsColour(game.Output()));
+  EXPECT_EQ(game.CellAt(2, 5).background, 7);  // LightGray card face
+}
+
+}  // namespace
