@@ -19,6 +19,11 @@ install(FILES ${DEBIAN_FILES}/blackjack.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}
 install(FILES packaging/copyright ${DEBIAN_FILES}/changelog.gz README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 
+# As Debian's own packages are stripped: no compiler notes either (CPack strips the rest).
+install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
+  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/blackjack\")"
+  COMPONENT debian EXCLUDE_FROM_ALL)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME blackjack)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
