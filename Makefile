@@ -1,13 +1,14 @@
-# The two commands of the README, and the measurements. Each first installs whatever Debian
-# packages are missing.
+# The commands of the README, and the measurements. Each first installs whatever Debian packages
+# it needs and lacks.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 
-.PHONY: play test bench build deps clean screenshot
+.PHONY: play test bench build install package keys screenshot deps test-deps package-deps clean
 
 play: build
 	./build/blackjack
 
-test: deps
+test: test-deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	cmake --preset asan
@@ -16,25 +17,50 @@ test: deps
 	ctest --preset asan -j $(JOBS)
 
 # Measurements, printed as Markdown tables; no figure here is a test.
-bench: deps
+bench: test-deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) >build/bench-build.log || (cat build/bench-build.log; false)
 	@./build/screen_bench
 	@echo
 	@./build/terminal_cost
 
+# The game alone: no test framework needed.
 build: deps
+	cmake --preset game
+	cmake --build --preset game -j $(JOBS) --target blackjack
+
+# Under PREFIX, and under DESTDIR when it is set (for staging).
+install: deps
+	cmake --preset game -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DCMAKE_INSTALL_BINDIR=bin
+	cmake --build --preset game -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install build
+
+# build/blackjack_VERSION_ARCH.deb, with the game in /usr/games as Debian has it.
+package: package-deps
+	cmake --preset game -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
+	cmake --build --preset game -j $(JOBS)
+	cd build && cpack
+
+# Rewrites the list of keys that act as letters in README.md and the manual page.
+keys: test-deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target blackjack
+	cmake --build --preset release -j $(JOBS) --target key_list
+	./build/key_list write README.md man/blackjack.6
 
 # Redraws the README's picture of the table from the game itself.
-screenshot: deps
+screenshot: test-deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target screenshot
 	./build/screenshot doc/table.svg
 
 deps:
 	./scripts/install-deps
+
+test-deps:
+	./scripts/install-deps --test
+
+package-deps:
+	./scripts/install-deps --package
 
 clean:
 	rm -rf build build-debug build-asan

@@ -5,7 +5,11 @@
 #include <exception>
 #include <functional>
 
+#include <string_view>
+#include <vector>
+
 #include "console/terminal_console.h"
+#include "game/command_line.h"
 #include "game/key_loop.h"
 
 #ifdef BLACKJACK_TEST_BUILD
@@ -53,7 +57,7 @@ int Play(const TSeeder& seed, const std::function<void()>& onIdle) {
 
 }  // namespace
 
-int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+int main(int argc, char** argv) {
   TSeeder seed = SeedRandomFromClock;
   std::function<void()> onIdle;
 #ifdef BLACKJACK_TEST_BUILD
@@ -64,6 +68,15 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
   }
   seed = [fixedSeed](TRandom& random) { random.Seed(fixedSeed); };
   onIdle = WriteIdleMarker;
+#else
+  // Read before anything looks at the terminal: --help and --version work without one.
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const TCommandLine line = ReadCommandLine(arguments);
+  if (!line.Play) {
+    std::fputs(line.Out.c_str(), stdout);
+    std::fputs(line.Err.c_str(), stderr);
+    return line.Status;
+  }
 #endif
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("blackjack: standard input and output must be a terminal\n", stderr);

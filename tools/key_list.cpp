@@ -1,0 +1,207 @@
+// Prints the keys that act as a command letter because their PC second code is that letter's
+// code, from the key tables, and keeps the copies of that list in README.md and the manual page
+// up to date: `key_list check FILE...` fails when a copy differs, `key_list write FILE...`
+// rewrites them.
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/pc_keys.h"
+#include "console/upper_case.h"
+
+namespace {
+
+struct TLetter {
+  char letter;
+  std::string_view meaning;
+};
+constexpr std::array<TLetter, 5> Letters = {{
+    {'N', "new match"},
+    {'D', "deal"},
+    {'H', "hit"},
+    {'S', "stay"},
+    {'X', "leave"},
+}};
+
+constexpr std::array<std::string_view, 22> KeyNames = {
+    "Up", "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn", "Insert", "Delete", "F1",
+    "F2", "F3",   "F4",   "F5",    "F6",   "F7",  "F8",   "F9",   "F10",    "F11",    "F12"};
+
+// Every set of modifiers, in the order a person names them.
+struct TModifierName {
+  TModifiers modifiers;
+  std::string_view prefix;
+};
+constexpr std::array<TModifierName, 8> ModifierNames = {{
+    {{false, false, false}, ""},
+    {{true, false, false}, "Shift+"},
+    {{false, false, true}, "Ctrl+"},
+    {{true, false, true}, "Ctrl+Shift+"},
+    {{false, true, false}, "Alt+"},
+    {{true, true, false}, "Alt+Shift+"},
+    {{false, true, true}, "Ctrl+Alt+"},
+    {{true, true, true}, "Ctrl+Alt+Shift+"},
+}};
+
+// Keys that type a byte, and the names of those with no printable character; letters are named
+// by their capital, and Alt with a capital gives the same code as with the small letter.
+struct TByteName {
+  std::uint8_t byte;
+  std::string_view name;
+};
+constexpr std::array<TByteName, 4> ByteNames = {{
+    {9, "Tab"},
+    {13, "Enter"},
+    {8, "Backspace"},
+    {' ', "Space"},
+}};
+
+std::string ByteName(std::uint8_t byte) {
+  for (const TByteName& named : ByteNames) {
+    if (named.byte == byte) return std::string(named.name);
+  }
+  return UpperCaseAscii(std::string(1, static_cast<char>(byte)));
+}
+
+std::optional<char> LetterOf(std::uint8_t code) {
+  const std::string upper = UpperCaseAscii(std::string(1, static_cast<char>(code)));
+  for (const TLetter& letter : Letters) {
+    if (upper[0] == letter.letter) return letter.letter;
+  }
+  return std::nullopt;
+}
+
+// Each extended key with a name, and its second code.
+struct TNamedCode {
+  std::string name;
+  std::uint8_t code;
+};
+
+std::vector<TNamedCode> ExtendedKeys() {
+  std::vector<TNamedCode> keys;
+  for (const TModifierName& modifier : ModifierNames) {
+    for (std::size_t key = 0; key < KeyNames.size(); ++key) {
+      keys.push_back({std::string(modifier.prefix) + std::string(KeyNames[key]),
+                      ExtendedCode(static_cast<TNamedKey>(key), modifier.modifiers)});
+    }
+  }
+  keys.push_back({"Shift+Tab", ShiftTabCode});
+  for (int byte = 1; byte < 127; ++byte) {
+    if (byte >= 'A' && byte <= 'Z') continue;
+    if (const auto code = AltCode(static_cast<std::uint8_t>(byte))) {
+      keys.push_back({"Alt+" + ByteName(static_cast<std::uint8_t>(byte)), *code});
+    }
+  }
+  return keys;
+}
+
+// The keys that act as each letter, joined by commas.
+std::array<std::string, Letters.size()> KeysByLetter() {
+  std::array<std::string, Letters.size()> lists;
+  for (const TNamedCode& key : ExtendedKeys()) {
+    const auto letter = LetterOf(key.code);
+    if (!letter) continue;
+    for (std::size_t i = 0; i < Letters.size(); ++i) {
+      if (Letters[i].letter != *letter) continue;
+      if (!lists[i].empty()) lists[i] += ", ";
+      lists[i] += key.name;
+    }
+  }
+  return lists;
+}
+
+struct TFormat {
+  std::string_view begin;
+  std::string_view end;
+  std::string (*list)();
+};
+
+std::string Markdown() {
+  std::string text = "| Letter | Keys that act as it |\n|---|---|\n";
+  const auto lists = KeysByLetter();
+  for (std::size_t i = 0; i < Letters.size(); ++i) {
+    if (lists[i].empty()) continue;
+    text += "| " + std::string(1, Letters[i].letter) + " (" + std::string(Letters[i].meaning) +
+            ") | " + lists[i] + " |\n";
+  }
+  return text;
+}
+
+std::string Roff() {
+  std::string text;
+  const auto lists = KeysByLetter();
+  for (std::size_t i = 0; i < Letters.size(); ++i) {
+    if (lists[i].empty()) continue;
+    text += ".TP\n.BR " + std::string(1, Letters[i].letter) + " \" (" +
+            std::string(Letters[i].meaning) + ")\"\n" + lists[i] + "\n";
+  }
+  return text;
+}
+
+constexpr TFormat MarkdownFormat = {"<!-- keys begin -->\n", "<!-- keys end -->\n", Markdown};
+constexpr TFormat RoffFormat = {".\\\" keys begin\n", ".\\\" keys end\n", Roff};
+
+const TFormat& FormatFor(std::string_view path) {
+  return path.ends_with(".md") ? MarkdownFormat : RoffFormat;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The file with the text between its markers replaced by the list as it is now.
+std::optional<std::string> Updated(const std::string& text, const TFormat& format) {
+  const auto begin = text.find(format.begin);
+  const auto end = text.find(format.end);
+  if (begin == std::string::npos || end == std::string::npos || end < begin) return std::nullopt;
+  const auto from = begin + format.begin.size();
+  return text.substr(0, from) + format.list() + text.substr(end);
+}
+
+// 0 when every file holds the list as it is now (or has been rewritten to), 1 otherwise.
+int CheckOrWrite(bool write, const std::vector<std::string>& paths) {
+  int status = 0;
+  for (const std::string& path : paths) {
+    const auto text = ReadFile(path);
+    const auto updated = text ? Updated(*text, FormatFor(path)) : std::nullopt;
+    if (!updated) {
+      std::fprintf(stderr, "key_list: %s: cannot read it, or it has no key list markers\n",
+                   path.c_str());
+      status = 1;
+    } else if (*updated == *text) {
+      continue;
+    } else if (write) {
+      std::ofstream(path, std::ios::binary) << *updated;
+      std::printf("key_list: rewrote the key list in %s\n", path.c_str());
+    } else {
+      std::fprintf(stderr, "key_list: the key list in %s is out of date; run 'make keys'\n",
+                   path.c_str());
+      status = 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 1 && (arguments[0] == "markdown" || arguments[0] == "roff")) {
+    std::fputs((arguments[0] == "markdown" ? Markdown() : Roff()).c_str(), stdout);
+    return 0;
+  }
+  if (arguments.size() >= 2 && (arguments[0] == "check" || arguments[0] == "write")) {
+    return CheckOrWrite(arguments[0] == "write", {arguments.begin() + 1, arguments.end()});
+  }
+  std::fputs("usage: key_list markdown | roff | check FILE... | write FILE...\n", stderr);
+  return 2;
+}
