@@ -82,8 +82,13 @@ void TTerminalKeys::LearnTerminalKeys() {
 
 std::optional<std::uint8_t> TTerminalKeys::ReadKeyCode() {
   while (!ended_) {
+    // A stop signal that came during the last wait wins over the keys that came before it.
+    if (const int signal = terminal_signals::StopSignal()) {
+      endSignal_ = signal;
+      break;
+    }
     if (const auto code = decoder_.Next()) return code;
-    if (!HandleSignals()) break;
+    HandleSignals();
     presenter_.Present(window_);
     const auto deadline = decoder_.Deadline();
     if (!deadline && idle_) idle_();
@@ -98,11 +103,7 @@ std::optional<std::uint8_t> TTerminalKeys::ReadKeyCode() {
   return std::nullopt;
 }
 
-bool TTerminalKeys::HandleSignals() {
-  if (const int signal = terminal_signals::StopSignal()) {
-    endSignal_ = signal;
-    return false;
-  }
+void TTerminalKeys::HandleSignals() {
   if (terminal_signals::TakeSuspend()) {
     terminal_.Stop();
     terminal_signals::SuspendSelf();
@@ -113,16 +114,18 @@ bool TTerminalKeys::HandleSignals() {
     terminal_.TakeNewSize();
     presenter_.Repaint();
   }
-  return true;
 }
 
 bool TTerminalKeys::ReadBytes(int timeoutMillis) {
   pollfd input{STDIN_FILENO, POLLIN, 0};
   timespec timeout{timeoutMillis / 1000, (timeoutMillis % 1000) * 1000000L};
-  // The flag signals are let in only during the wait, which they interrupt.
+  // The flag and stop signals are let in only during the wait, which they interrupt.
+  terminal_signals::EnterWait();
   const int ready =
       ppoll(&input, 1, timeoutMillis < 0 ? nullptr : &timeout, terminal_signals::WaitMask());
-  if (ready < 0) return errno == EINTR;  // a signal: looked at on the next pass
+  const int error = errno;
+  terminal_signals::LeaveWait();
+  if (ready < 0) return error == EINTR;  // a signal: looked at on the next pass
   if (ready == 0) {
     decoder_.Tick(Now());
     return true;
