@@ -94,10 +94,18 @@ void OnSuspend(int) {
   suspend = 1;
 }
 
-void Handle(int signal, void (*handler)(int), int flags = 0) {
+// A handler that may end the process holds every other signal back, so that the first one decides
+// how the process ends.
+enum class TOthers { Let, Hold };
+
+void Handle(int signal, void (*handler)(int), int flags = 0, TOthers others = TOthers::Let) {
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
+  if (others == TOthers::Hold) {
+    sigfillset(&action.sa_mask);
+  } else {
+    sigemptyset(&action.sa_mask);
+  }
   action.sa_flags = flags;  // no SA_RESTART: a wait for a key is interrupted
   sigaction(signal, &action, nullptr);
 }
@@ -121,13 +129,15 @@ void Install() {
   sigaltstack(&stack, nullptr);
 
   SetBlocked(SIG_BLOCK, FlagSignals, &waitMask);
-  for (int signal : StopSignals) Handle(signal, OnStop);
+  for (int signal : StopSignals) Handle(signal, OnStop, 0, TOthers::Hold);
   Handle(SIGWINCH, OnRepaint);
   Handle(SIGCONT, OnRepaint);
   Handle(SIGTSTP, OnSuspend);
-  for (int signal : FatalSignals) Handle(signal, EndBy, SA_ONSTACK | SA_NODEFER);
+  // A fault inside the handler itself ends the process at once (SA_RESETHAND, SA_NODEFER).
+  constexpr int fatalFlags = SA_ONSTACK | SA_RESETHAND | SA_NODEFER;
+  for (int signal : FatalSignals) Handle(signal, EndBy, fatalFlags, TOthers::Hold);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
-    Handle(signal, EndBy, SA_ONSTACK | SA_NODEFER);
+    Handle(signal, EndBy, fatalFlags, TOthers::Hold);
   }
 }
 
