@@ -118,6 +118,20 @@ TEST(TerminalBlockedOutput, ACrashOrAStopSignalEndsTheProgramAtOnce) {
   }
 }
 
+TEST(TerminalBlockedOutput, TheGameBlockedInCursesWriteEndsAtAStopSignal) {
+  PtySession game = Game();
+  ASSERT_TRUE(game.WaitIdle());
+  // Every resize draws the whole screen again, and nobody reads it.
+  for (int i = 0; i < 200; ++i) {
+    game.ReportSize(80 + i % 2, 28);
+    usleep(2000);
+  }
+  ASSERT_TRUE(WaitUntilFull(game));
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.WaitExitUnread(3000), 128 + SIGTERM);
+  EXPECT_TRUE(Cooked(game.OutputModes()));
+}
+
 // Every signal whose default action ends the process, besides the stop and crash signals.
 std::vector<Ending> FatalSignals() {
   std::vector<Ending> signals = {
