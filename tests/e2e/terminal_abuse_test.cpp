@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "e2e/pty_session.h"
 
@@ -40,7 +41,11 @@ long PeakMemoryMiB(pid_t pid) {
 
 // Far less than a screen of the reported sizes would take, and far more than the game needs
 // (sanitizer builds included).
-constexpr long MemoryBoundMiB = 1024;
+void ExpectModestMemory(const PtySession& game, const char* name) {
+  const long peak = PeakMemoryMiB(game.Pid());
+  EXPECT_GE(peak, 0) << name;
+  EXPECT_LT(peak, 1024) << name;
+}
 
 struct Size {
   const char* name;
@@ -62,7 +67,7 @@ TEST(TerminalHugeSize, AtStartTheGameDrawsAsIfTheWindowWereTheLargestItModels) {
     game.Send("\r");
     ASSERT_TRUE(game.WaitIdle()) << size.name;
     EXPECT_EQ(game.Row(27), Legend) << size.name;
-    EXPECT_LT(PeakMemoryMiB(game.Pid()), MemoryBoundMiB) << size.name;
+    ExpectModestMemory(game, size.name);
     game.Send("x");
     EXPECT_EQ(game.WaitExit(), 0) << size.name;
   }
@@ -75,7 +80,7 @@ TEST(TerminalHugeSize, AResizeToAHugeWindowNeitherCrashesNorGrows) {
     game.ReportSize(size.columns, size.rows);
     ASSERT_TRUE(game.WaitIdle()) << size.name;
     EXPECT_EQ(game.Row(26), HitEnter) << size.name;
-    EXPECT_LT(PeakMemoryMiB(game.Pid()), MemoryBoundMiB) << size.name;
+    ExpectModestMemory(game, size.name);
   }
   game.ReportSize(80, 28);
   ASSERT_TRUE(game.WaitIdle());
@@ -132,7 +137,8 @@ TEST(TerminalBlockedOutput, TheGameBlockedInCursesWriteEndsAtAStopSignal) {
   EXPECT_TRUE(Cooked(game.OutputModes()));
 }
 
-// Every signal whose default action ends the process, besides the stop and crash signals.
+// Every signal whose default action ends the process, besides the stop signals, SIGSEGV and
+// SIGABRT (in the tests of the life cycle).
 std::vector<Ending> FatalSignals() {
   std::vector<Ending> signals = {
       {"SIGUSR1", SIGUSR1},     {"SIGUSR2", SIGUSR2},   {"SIGALRM", SIGALRM},
