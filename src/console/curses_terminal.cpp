@@ -1,9 +1,13 @@
 #include "console/curses_terminal.h"
+// Before term.h, whose macros take the names of its members.
+#include "console/window.h"
 
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +46,28 @@ bool NoColourWanted() {
   return value != nullptr && *value != 0;
 }
 
+// Curses starts at the terminal's size held to what the game models, never at a reported one that
+// it cannot hold: LINES and COLUMNS, which curses prefers to the reported size, say so. (Without
+// them a terminal type with no size of its own, such as linux, could not start at all.)
+void OfferCappedSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+    unsetenv("COLUMNS");
+    unsetenv("LINES");
+    return;
+  }
+  const int across = std::min<int>(size.ws_col, TWindow::MaxColumns);
+  const int down = std::min<int>(size.ws_row, TWindow::MaxRows);
+  setenv("COLUMNS", std::to_string(across).c_str(), 1);
+  setenv("LINES", std::to_string(down).c_str(), 1);
+}
+
+bool SameTerminal(int a, int b) {
+  struct stat first {};
+  struct stat second {};
+  return fstat(a, &first) == 0 && fstat(b, &second) == 0 && first.st_rdev == second.st_rdev;
+}
+
 }  // namespace
 
 TTerminalProblem TCursesTerminal::Start() {
@@ -50,10 +76,15 @@ TTerminalProblem TCursesTerminal::Start() {
   if (const TTerminalProblem problem = CheckType(); problem != TTerminalProblem::None) {
     return problem;
   }
+  OfferCappedSize();
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) return TTerminalProblem::CannotStart;
   alternateScreen_ = TerminfoString("smcup") != nullptr;
   started_ = true;
+  TakeNewSize();
+  separateInput_ =
+      !SameTerminal(STDIN_FILENO, STDOUT_FILENO) && tcgetattr(STDIN_FILENO, &inputModes_) == 0;
+  SetInputRaw();
   raw();
   noecho();
   nonl();
@@ -72,6 +103,7 @@ void TCursesTerminal::Stop() {
   if (!started_ || isendwin()) return;
   curs_set(1);
   endwin();
+  RestoreInput();
 }
 
 void TCursesTerminal::Leave(std::uint8_t attr) {
@@ -93,15 +125,35 @@ void TCursesTerminal::Leave(std::uint8_t attr) {
 
 void TCursesTerminal::Resume() {
   if (!started_) return;
+  SetInputRaw();
   refresh();
   cursorVisibility_ = -1;
 }
 
 void TCursesTerminal::TakeNewSize() {
   winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-    resizeterm(size.ws_row, size.ws_col);
-  }
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return;
+  // (term.h takes the names columns and lines for its own.)
+  const int across = std::min<int>(size.ws_col, TWindow::MaxColumns);
+  const int down = std::min<int>(size.ws_row, TWindow::MaxRows);
+  const int hadAcross = COLS;
+  const int hadDown = LINES;
+  // A size that curses cannot take (no memory for it) leaves the one it had.
+  if (resizeterm(down, across) != OK) resizeterm(hadDown, hadAcross);
+}
+
+void TCursesTerminal::SetInputRaw() {
+  if (!separateInput_) return;
+  termios modes = inputModes_;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | BRKINT | PARMRK | ISTRIP);
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
+
+void TCursesTerminal::RestoreInput() {
+  if (separateInput_) tcsetattr(STDIN_FILENO, TCSANOW, &inputModes_);
 }
 
 TSize TCursesTerminal::Size() const {

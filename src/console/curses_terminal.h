@@ -1,5 +1,7 @@
 #pragma once
 
+#include <termios.h>
+
 #include <map>
 #include <utility>
 
@@ -20,7 +22,7 @@ class TCursesTerminal : public Terminal {
   void Leave(std::uint8_t attr);
   // After a suspension: curses mode again.
   void Resume();
-  // Takes the terminal's new size after SIGWINCH.
+  // Takes the terminal's size (after SIGWINCH), held to the largest window modelled.
   void TakeNewSize();
 
   bool Utf8() const { return utf8_; }
@@ -33,6 +35,9 @@ class TCursesTerminal : public Terminal {
 
  private:
   short PairFor(const TTextStyle& style);
+  // Curses sets the modes of the output's terminal; keys read from another one need them too.
+  void SetInputRaw();
+  void RestoreInput();
 
   bool started_ = false;
   bool utf8_ = false;
@@ -40,4 +45,6 @@ class TCursesTerminal : public Terminal {
   int colours_ = 0;
   std::map<std::pair<short, short>, short> pairs_;
   int cursorVisibility_ = -1;
+  bool separateInput_ = false;  // standard input is on another terminal than standard output
+  termios inputModes_{};
 };

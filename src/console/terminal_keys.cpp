@@ -84,13 +84,18 @@ void TTerminalKeys::LearnTerminalKeys() {
 
 std::optional<std::uint8_t> TTerminalKeys::ReadKeyCode() {
   while (!ended_) {
+    // A stop signal that came during the last wait wins over the keys that came before it.
+    if (const int signal = terminal_signals::StopSignal()) {
+      endSignal_ = signal;
+      break;
+    }
     if (const auto code = decoder_.Next()) {
       // The key is still passed on after the suspension: for the game it means nothing.
       if (*code == CtrlZ && !secondCodeNext_ && terminal_signals::JobControl()) Suspend();
       secondCodeNext_ = !secondCodeNext_ && *code == 0;
       return code;
     }
-    if (!HandleSignals()) break;
+    HandleSignals();
     presenter_.Present(window_);
     const auto deadline = decoder_.Deadline();
     if (!deadline && idle_) idle_();
@@ -105,17 +110,12 @@ std::optional<std::uint8_t> TTerminalKeys::ReadKeyCode() {
   return std::nullopt;
 }
 
-bool TTerminalKeys::HandleSignals() {
-  if (const int signal = terminal_signals::StopSignal()) {
-    endSignal_ = signal;
-    return false;
-  }
+void TTerminalKeys::HandleSignals() {
   if (terminal_signals::TakeSuspend()) Suspend();
   if (terminal_signals::TakeRepaint()) {
     terminal_.TakeNewSize();
     presenter_.Repaint();
   }
-  return true;
 }
 
 void TTerminalKeys::Suspend() {
@@ -128,10 +128,13 @@ void TTerminalKeys::Suspend() {
 bool TTerminalKeys::ReadBytes(int timeoutMillis) {
   pollfd input{STDIN_FILENO, POLLIN, 0};
   timespec timeout{timeoutMillis / 1000, (timeoutMillis % 1000) * 1000000L};
-  // The flag signals are let in only during the wait, which they interrupt.
+  // The flag and stop signals are let in only during the wait, which they interrupt.
+  terminal_signals::EnterWait();
   const int ready =
       ppoll(&input, 1, timeoutMillis < 0 ? nullptr : &timeout, terminal_signals::WaitMask());
-  if (ready < 0) return errno == EINTR;  // a signal: looked at on the next pass
+  const int error = errno;
+  terminal_signals::LeaveWait();
+  if (ready < 0) return error == EINTR;  // a signal: looked at on the next pass
   if (ready == 0) {
     decoder_.Tick(Now());
     return true;

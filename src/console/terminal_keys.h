@@ -26,7 +26,7 @@ class TTerminalKeys : public KeySource {
 
  private:
   void LearnTerminalKeys();
-  bool HandleSignals();  // false once a stop signal has come
+  void HandleSignals();               // suspension and resizes
   void Suspend();
   bool ReadBytes(int timeoutMillis);  // false at the end of input
 

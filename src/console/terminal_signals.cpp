@@ -1,9 +1,11 @@
 #include "console/terminal_signals.h"
 
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <initializer_list>
+#include <array>
+#include <span>
 
 namespace terminal_signals {
 namespace {
@@ -12,17 +14,79 @@ namespace {
 volatile std::sig_atomic_t stopSignal = 0;
 volatile std::sig_atomic_t repaint = 0;
 volatile std::sig_atomic_t suspend = 0;
-termios savedModes{};
-bool haveSavedModes = false;
+volatile std::sig_atomic_t waiting = 0;
 sigset_t waitMask;
 bool stopIgnored = false;
+
+// The modes to give back: the keys' terminal and the screen's (the same one, usually: setting
+// it twice does no harm).
+struct TSavedModes {
+  int File;
+  termios Modes;
+  bool Saved;
+};
+std::array<TSavedModes, 2> savedModes{{{STDIN_FILENO, {}, false}, {STDOUT_FILENO, {}, false}}};
+
+// The handlers of fatal signals run here, so that a stack overflow can still restore.
+std::array<char, 64 * 1024> alternateStack;
 
 // What an xterm-like terminal needs to be usable again: normal colours, the cursor, the normal
 // screen.
 constexpr char ResetString[] = "\033[0m\033[?25h\033[?1049l\r\n";
 
+// Signals that stop the program; it ends with the status 128 + the signal.
+constexpr int StopSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// Signals that only set a flag.
+constexpr int FlagSignals[] = {SIGWINCH, SIGCONT, SIGTSTP};
+// Every other signal whose default ends the process (and the real-time ones, SIGRTMIN..SIGRTMAX,
+// which are not constants).
+constexpr int FatalSignals[] = {
+    SIGSEGV,   SIGABRT, SIGBUS,    SIGFPE,  SIGILL,  SIGTRAP, SIGSYS, SIGUSR1,
+    SIGUSR2,   SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,  SIGPIPE,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
+// Nothing here may block: a terminal that does not read gets only what fits, and the modes are
+// set without waiting for the output to drain.
+void RestoreWithoutBlocking() {
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags >= 0 && fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK) == 0) {
+    [[maybe_unused]] auto written = write(STDOUT_FILENO, ResetString, sizeof ResetString - 1);
+    // The flag belongs to the file description, which the shell shares.
+    fcntl(STDOUT_FILENO, F_SETFL, flags);
+  }
+  tcflush(STDIN_FILENO, TCIFLUSH);  // keys typed for the program are not the shell's
+  for (const TSavedModes& saved : savedModes) {
+    if (saved.Saved) tcsetattr(saved.File, TCSANOW, &saved.Modes);
+  }
+}
+
+// Restores, then ends the process as the signal's default action does.
+void EndBy(int signal) {
+  RestoreWithoutBlocking();
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);
+  _exit(128 + signal);  // not reached: every signal handled so ends the process
+}
+
 void OnStop(int signal) {
-  stopSignal = signal;
+  if (waiting != 0) {
+    stopSignal = signal;
+  } else {
+    EndBy(signal);
+  }
 }
 void OnRepaint(int) {
   repaint = 1;
@@ -31,54 +95,69 @@ void OnSuspend(int) {
   suspend = 1;
 }
 
-void OnCrash(int signal) {
-  if (haveSavedModes) tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedModes);
-  [[maybe_unused]] auto written = write(STDOUT_FILENO, ResetString, sizeof ResetString - 1);
-  // SA_RESETHAND has put the default action back: raising again ends the process as it would
-  // have ended.
-  raise(signal);
-}
+// A handler that may end the process holds every other signal back, so that the first one decides
+// how the process ends.
+enum class TOthers { Let, Hold };
 
-void Handle(int signal, void (*handler)(int), int flags = 0) {
+void Handle(int signal, void (*handler)(int), int flags = 0, TOthers others = TOthers::Let) {
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
+  if (others == TOthers::Hold) {
+    sigfillset(&action.sa_mask);
+  } else {
+    sigemptyset(&action.sa_mask);
+  }
   action.sa_flags = flags;  // no SA_RESTART: a wait for a key is interrupted
   sigaction(signal, &action, nullptr);
 }
 
-// Signals that only set a flag.
-constexpr int FlagSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH, SIGCONT, SIGTSTP};
-
-void SetBlocked(int how, std::initializer_list<int> signals) {
+void SetBlocked(int how, std::span<const int> signals, sigset_t* before = nullptr) {
   sigset_t set;
   sigemptyset(&set);
   for (int signal : signals) sigaddset(&set, signal);
-  sigprocmask(how, &set, nullptr);
+  sigprocmask(how, &set, before);
 }
+
+constexpr int Suspend[] = {SIGTSTP};
 
 }  // namespace
 
 void Install() {
-  haveSavedModes = tcgetattr(STDIN_FILENO, &savedModes) == 0;
   struct sigaction before {};
   sigaction(SIGTSTP, nullptr, &before);
   stopIgnored = before.sa_handler == SIG_IGN;
-  sigset_t flagSignals;
-  sigemptyset(&flagSignals);
-  for (int signal : FlagSignals) sigaddset(&flagSignals, signal);
-  sigprocmask(SIG_BLOCK, &flagSignals, &waitMask);
-  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) Handle(signal, OnStop);
+  for (TSavedModes& saved : savedModes) saved.Saved = tcgetattr(saved.File, &saved.Modes) == 0;
+  stack_t stack{};
+  stack.ss_sp = alternateStack.data();
+  stack.ss_size = alternateStack.size();
+  sigaltstack(&stack, nullptr);
+
+  SetBlocked(SIG_BLOCK, FlagSignals, &waitMask);
+  for (int signal : StopSignals) Handle(signal, OnStop, 0, TOthers::Hold);
   Handle(SIGWINCH, OnRepaint);
   Handle(SIGCONT, OnRepaint);
   if (!stopIgnored) Handle(SIGTSTP, OnSuspend);
-  for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
-    Handle(signal, OnCrash, SA_RESETHAND | SA_NODEFER);
+  // A fault inside the handler itself ends the process at once (SA_RESETHAND, SA_NODEFER).
+  constexpr int fatalFlags = SA_ONSTACK | SA_RESETHAND | SA_NODEFER;
+  for (int signal : FatalSignals) Handle(signal, EndBy, fatalFlags, TOthers::Hold);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+    Handle(signal, EndBy, fatalFlags, TOthers::Hold);
   }
 }
 
 const sigset_t* WaitMask() {
   return &waitMask;
+}
+
+void EnterWait() {
+  SetBlocked(SIG_BLOCK, StopSignals);
+  waiting = 1;
+}
+
+void LeaveWait() {
+  // One that came since the wait ended still only sets the flag, which the reader looks at next.
+  SetBlocked(SIG_UNBLOCK, StopSignals);
+  waiting = 0;
 }
 
 int StopSignal() {
@@ -100,8 +179,8 @@ bool TakeSuspend() {
 void SuspendSelf() {
   Handle(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);
-  SetBlocked(SIG_UNBLOCK, {SIGTSTP});  // the pending stop takes effect here
-  SetBlocked(SIG_BLOCK, {SIGTSTP});
+  SetBlocked(SIG_UNBLOCK, Suspend);  // the pending stop takes effect here
+  SetBlocked(SIG_BLOCK, Suspend);
   Handle(SIGTSTP, OnSuspend);
 }
 

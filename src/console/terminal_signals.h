@@ -2,19 +2,28 @@
 
 #include <csignal>
 
-// Signals reach the program only through these flags, which the key reader looks at while it
-// waits. A crash restores the terminal from the handler itself, as far as that can be done safely.
+// Signals reach the program through these flags, which the key reader looks at while it waits.
+// A stop signal that comes while the program is busy (it may be blocked writing to a terminal
+// that does not read), a crash or any other signal that ends a process gives the terminal back
+// from the handler itself, as far as that can be done without blocking, and ends the process as
+// the signal's default would.
 namespace terminal_signals {
 
-// Saves the terminal's modes and installs every handler; call before curses starts. The signals
-// that only set a flag are blocked from then on, except while the key reader waits (with
-// WaitMask), so that none can slip in between a look at the flags and the wait.
+// Saves the modes of the terminals of standard input and output and installs every handler;
+// call before curses starts. The signals that only set a flag are blocked from then on, except
+// while the key reader waits (with WaitMask), so that none can slip in between a look at the
+// flags and the wait.
 void Install();
 
 // The signal mask to wait with: the one from before Install.
 const sigset_t* WaitMask();
 
-// The stop signal received (SIGTERM, SIGHUP, SIGINT, SIGQUIT), or 0.
+// Around the key reader's wait for bytes: in between, a stop signal only sets its flag (held
+// back until the wait itself lets it in); everywhere else it ends the process at once.
+void EnterWait();
+void LeaveWait();
+
+// The stop signal received during a wait (SIGTERM, SIGHUP, SIGINT, SIGQUIT), or 0.
 int StopSignal();
 // Whether the window was resized, or the program continued after a stop, since the last call.
 bool TakeRepaint();

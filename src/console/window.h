@@ -23,6 +23,11 @@ struct TCell {
 // edge goes on at the next row's left edge, and going below the bottom row scrolls the window up.
 class TWindow {
  public:
+  // The largest window modelled: a terminal that reports more is drawn as if it were this size.
+  static constexpr int MaxColumns = 1000;
+  static constexpr int MaxRows = 500;
+
+  // Each side is held to 1..its largest.
   TWindow(int columns, int rows);
 
   int Columns() const { return columns_; }
@@ -53,7 +58,8 @@ class TWindow {
 
  private:
   std::size_t Index(int column, int row) const {
-    return static_cast<std::size_t>((row - 1) * columns_ + (column - 1));
+    return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column - 1);
   }
   void Put(const char* bytes, std::uint8_t length);
   void ControlOrPut(char byte);

@@ -205,4 +205,30 @@ TEST(Window, VersionShowsEveryVisibleChangeAndOnlyThose) {
   EXPECT_GT(window.Version(), version);
 }
 
+TEST(Window, SidesAreHeldToTheLargestWindowModelled) {
+  struct SizeCase {
+    int columns, rows, expectedColumns, expectedRows;
+  };
+  const SizeCase cases[] = {{46341, 46341, TWindow::MaxColumns, TWindow::MaxRows},
+                            {100000, 3, TWindow::MaxColumns, 3},
+                            {3, 100000, 3, TWindow::MaxRows},
+                            {0, -5, 1, 1}};
+  for (const SizeCase& c : cases) {
+    const TWindow window(c.columns, c.rows);
+    EXPECT_EQ(window.Columns(), c.expectedColumns) << c.columns << "x" << c.rows;
+    EXPECT_EQ(window.Rows(), c.expectedRows) << c.columns << "x" << c.rows;
+  }
+}
+
+TEST(Window, TheLargestWindowFillsAndScrolls) {
+  TWindow window(TWindow::MaxColumns, TWindow::MaxRows);
+  const auto cells = static_cast<std::size_t>(TWindow::MaxColumns) * TWindow::MaxRows;
+  window.WriteText(std::string(cells - 1, 'x') + "yz");
+  EXPECT_EQ(window.Cell(TWindow::MaxColumns - 1, TWindow::MaxRows - 1).Text(), "x");
+  EXPECT_EQ(window.Cell(TWindow::MaxColumns, TWindow::MaxRows - 1).Text(), "y");
+  EXPECT_EQ(window.Cell(1, TWindow::MaxRows).Text(), "z");
+  EXPECT_EQ(window.CursorColumn(), 2);
+  EXPECT_EQ(window.CursorRow(), TWindow::MaxRows);
+}
+
 }  // namespace

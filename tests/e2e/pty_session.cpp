@@ -67,11 +67,24 @@ std::string BuiltProgram(const std::string& name) {
 
 PtySession::PtySession(const std::vector<std::string>& argv, Options options) {
   winsize size{};
-  size.ws_col = static_cast<unsigned short>(options.columns);
-  size.ws_row = static_cast<unsigned short>(options.rows);
+  size.ws_col = static_cast<unsigned short>(options.reportedColumns > 0 ? options.reportedColumns
+                                                                        : options.columns);
+  size.ws_row =
+      static_cast<unsigned short>(options.reportedRows > 0 ? options.reportedRows : options.rows);
+  int inputSlave = -1;
+  if (options.separateInput && openpty(&inputMaster_, &inputSlave, nullptr, nullptr, &size) != 0) {
+    throw std::runtime_error("openpty failed");
+  }
   child_ = forkpty(&master_, nullptr, nullptr, &size);
   if (child_ < 0) throw std::runtime_error("forkpty failed");
-  if (child_ == 0) RunChild(argv, options);
+  if (child_ == 0) {
+    if (inputSlave >= 0) {
+      dup2(inputSlave, STDIN_FILENO);
+      close(inputSlave);
+      close(inputMaster_);
+    }
+    RunChild(argv, options);
+  }
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   vterm_ = vterm_new(options.rows, options.columns);
   vterm_set_utf8(vterm_, 1);
@@ -102,6 +115,9 @@ PtySession::PtySession(const std::vector<std::string>& argv, Options options) {
 }
 
 void PtySession::RunChild(const std::vector<std::string>& argv, const Options& options) {
+  // Crashes are part of the tests: no core files.
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
   setenv("TERM", options.term.c_str(), 1);
   setenv("LC_ALL", options.locale.c_str(), 1);
   unsetenv("COLUMNS");
@@ -149,12 +165,14 @@ PtySession::~PtySession() {
     waitpid(child_, nullptr, 0);
   }
   if (master_ >= 0) close(master_);
+  if (inputMaster_ >= 0) close(inputMaster_);
   if (vterm_ != nullptr) vterm_free(vterm_);
 }
 
 void PtySession::Send(std::string_view bytes) {
+  const int to = inputMaster_ >= 0 ? inputMaster_ : master_;
   while (!bytes.empty()) {
-    const ssize_t written = write(master_, bytes.data(), bytes.size());
+    const ssize_t written = write(to, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EAGAIN || errno == EINTR) {
         Pump(1);
@@ -217,6 +235,31 @@ void PtySession::Resize(int columns, int rows) {
   vterm_set_size(vterm_, rows, columns);
 }
 
+void PtySession::ReportSize(int columns, int rows) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
+  ioctl(master_, TIOCSWINSZ, &size);
+}
+
+int PtySession::Unread() const {
+  int count = 0;
+  ioctl(master_, FIONREAD, &count);
+  return count;
+}
+
+termios PtySession::OutputModes() const {
+  termios modes{};
+  tcgetattr(master_, &modes);  // a master shares its terminal's modes
+  return modes;
+}
+
+termios PtySession::InputModes() const {
+  termios modes{};
+  tcgetattr(inputMaster_ >= 0 ? inputMaster_ : master_, &modes);
+  return modes;
+}
+
 void PtySession::Signal(int signal) {
   kill(child_, signal);
 }
@@ -239,21 +282,33 @@ void PtySession::Hangup() {
   master_ = -1;
 }
 
+bool PtySession::Reap() {
+  int status = 0;
+  rusage usage{};
+  if (!exited_ && wait4(child_, &status, WNOHANG, &usage) == child_) {
+    exited_ = true;
+    peakKilobytes_ = usage.ru_maxrss;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  return exited_;
+}
+
+int PtySession::WaitExitUnread(int timeoutMillis) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMillis);
+  while (!Reap()) {
+    if (MillisLeft(deadline) == 0) return -1;
+    usleep(5000);
+  }
+  return status_;
+}
+
 int PtySession::WaitExit(int timeoutMillis) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMillis);
   while (!exited_) {
     if (master_ >= 0 && !ReadOnce(std::min(std::max(MillisLeft(deadline), 1), 50))) {
       // The terminal closed; the program is ending.
     }
-    int status = 0;
-    rusage usage{};
-    const pid_t done = wait4(child_, &status, WNOHANG, &usage);
-    if (done == child_) {
-      exited_ = true;
-      peakKilobytes_ = usage.ru_maxrss;
-      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      break;
-    }
+    if (Reap()) break;
     if (MillisLeft(deadline) == 0) return -1;
     if (master_ < 0) usleep(10000);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,11 @@ class PtySession {
     bool job = false;
     // Start with SIGTSTP ignored, as a shell without job control does.
     bool stopIgnored = false;
+    // The size the terminal reports to the program, when it is not the screen's (0: the same).
+    int reportedColumns = 0;
+    int reportedRows = 0;
+    // Standard input on a terminal of its own, which Send writes to.
+    bool separateInput = false;
   };
 
   struct Cell {
@@ -48,6 +54,8 @@ class PtySession {
   // Pumps output for a while without waiting for a marker.
   void Pump(int millis);
   void Resize(int columns, int rows);
+  // Only the size the terminal reports changes, not the screen read back.
+  void ReportSize(int columns, int rows);
   void Signal(int signal);
   // Whether the terminal's foreground job is stopped; and the shell's fg: continue it.
   bool JobStopped() const;
@@ -57,6 +65,14 @@ class PtySession {
   // Waits for the program to end; its exit status, 128 + the signal for a killed program, or -1
   // on a time-out.
   int WaitExit(int timeoutMillis = 10000);
+  // The same, reading nothing of the output, so that a full terminal stays full.
+  int WaitExitUnread(int timeoutMillis);
+  pid_t Pid() const { return child_; }
+  // Bytes the program has written that nobody has read yet.
+  int Unread() const;
+  // The modes of the terminal that standard output (or input) is on.
+  termios OutputModes() const;
+  termios InputModes() const;
 
   std::string Row(int row) const;  // 1-based, trailing blanks removed
   Cell CellAt(int column, int row) const;
@@ -72,10 +88,12 @@ class PtySession {
  private:
   bool ReadOnce(int timeoutMillis);  // false at the end of output
   [[noreturn]] static void RunChild(const std::vector<std::string>& argv, const Options& options);
+  bool Reap();                       // true once the program has ended
   void CountMarkers();
 
   pid_t child_ = -1;
   int master_ = -1;
+  int inputMaster_ = -1;  // the separate input terminal's, or -1
   bool exited_ = false;
   int status_ = -1;
   long peakKilobytes_ = 0;

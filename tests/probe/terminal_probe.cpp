@@ -1,15 +1,33 @@
 // A test program for the terminal layer alone. "keys": shows on row 2 the key codes that the last
 // key press gave. "colours": shows every text and background colour, a U+2019 cell and a cell that
-// holds an ESC byte. Both mark each wait for a key as the game's test build does.
+// holds an ESC byte. "flood": at the first key, writes to the terminal without end (a terminal
+// that stops reading leaves it blocked in the write). "overflow": at the first key, recurses
+// until the stack runs out. All mark each wait for a key as the game's test build does.
 #include <unistd.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "console/idle_marker.h"
 #include "console/terminal_console.h"
 
 namespace {
+
+// A frame that the compiler cannot fold away: the recursion is not a tail call.
+int Recurse(int depth) {
+  if (depth == std::numeric_limits<int>::max()) return 0;  // never: the stack ends long before
+  volatile char frame[256];
+  frame[0] = static_cast<char>(depth);
+  return Recurse(depth + 1) + frame[0];
+}
+
+[[noreturn]] void Flood() {
+  const std::string text(4096, 'x');
+  for (;;) {
+    [[maybe_unused]] auto written = write(STDOUT_FILENO, text.data(), text.size());
+  }
+}
 
 void DrawColours(TWindow& window) {
   // Row 1 + b: background b (8..15 through the bright-background bit); column 1 + f: text f.
@@ -47,6 +65,8 @@ int main(int argc, char** argv) {
   if (mode == "keys") window.WriteText("keys:");
   std::string codes;
   while (const auto code = terminal.Console().Keys.ReadKeyCode()) {
+    if (mode == "flood") Flood();
+    if (mode == "overflow") return Recurse(0);
     if (fresh) codes.clear();
     fresh = false;
     if (!codes.empty()) codes += ' ';
