@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "console/idle_marker.h"
 #include "e2e/pty_session.h"
+#include "terminal/idle_marker.h"
 
 namespace {
 

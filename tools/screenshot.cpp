@@ -15,7 +15,7 @@ constexpr std::uint32_t Seed = 3;
 // Enter leaves the help screen; one round is played out, then the next is dealt and hit once.
 constexpr std::string_view Keys = "\rDSDH";
 
-class TKeys : public KeySource {
+class TKeys : public TKeySource {
  public:
   std::optional<std::uint8_t> ReadKeyCode() override {
     if (next_ == Keys.size()) return std::nullopt;  // the game stops where the keys end

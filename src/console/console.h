@@ -7,6 +7,6 @@
 // The console services that the game uses: the text window, the keyboard and the generator.
 struct TConsole {
   TWindow& Window;
-  KeySource& Keys;
+  TKeySource& Keys;
   TRandom& Random;
 };

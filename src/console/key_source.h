@@ -7,8 +7,8 @@
 // character gives its code; a key without one gives 0 and then, on the next call, its PC extended
 // code. No code means that there will be no more keys (the input has ended, or the program has
 // been told to stop).
-class KeySource {
+class TKeySource {
  public:
-  virtual ~KeySource() = default;
+  virtual ~TKeySource() = default;
   virtual std::optional<std::uint8_t> ReadKeyCode() = 0;
 };

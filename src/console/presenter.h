@@ -15,7 +15,7 @@ class TPresenter {
  public:
   static constexpr TSize Needed = {78, 28};
 
-  TPresenter(Terminal& terminal, bool utf8) : terminal_(terminal), utf8_(utf8) {}
+  TPresenter(TTerminal& terminal, bool utf8) : terminal_(terminal), utf8_(utf8) {}
 
   void Present(const TWindow& window);
   // The terminal's content is unknown (a resize, a return from suspension): draw it all anew.
@@ -32,7 +32,7 @@ class TPresenter {
   void ShowNotice(TSize size);
   void ShowCells(const TWindow& window, bool everything);
 
-  Terminal& terminal_;
+  TTerminal& terminal_;
   bool utf8_;
   TSize shownSize_;  // the terminal's size when it was last drawn; {} before that
   bool noticeShown_ = false;

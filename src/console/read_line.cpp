@@ -10,7 +10,7 @@ constexpr char Escape = 27;
 constexpr std::size_t LongestLine = 255;
 }  // namespace
 
-std::optional<std::string> ReadLine(TWindow& window, KeySource& keys) {
+std::optional<std::string> ReadLine(TWindow& window, TKeySource& keys) {
   std::string line;
   while (const auto code = keys.ReadKeyCode()) {
     const char key = static_cast<char>(*code);

@@ -11,9 +11,9 @@ struct TSize {
 
 // What the presenter needs of a real terminal; ncurses in the game, a fake in tests. Positions
 // count from 1 at the top left.
-class Terminal {
+class TTerminal {
  public:
-  virtual ~Terminal() = default;
+  virtual ~TTerminal() = default;
   virtual TSize Size() const = 0;
   // Blanks the whole terminal, and makes the next Flush redraw everything.
   virtual void Clear() = 0;

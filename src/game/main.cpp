@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "console/terminal_console.h"
 #include "game/command_line.h"
 #include "game/key_loop.h"
+#include "terminal/terminal_console.h"
 
 #ifdef BLACKJACK_TEST_BUILD
 #include <cerrno>
 #include <cstdlib>
 #include <string>
-#include "console/idle_marker.h"
+#include "terminal/idle_marker.h"
 #endif
 
 namespace {

@@ -30,7 +30,7 @@ namespace {
 constexpr std::array<std::size_t, 4> ParagraphEnds = {3, 11, 16, 18};
 }  // namespace
 
-bool ShowHelp(TWindow& window, KeySource& keys, std::string_view version) {
+bool ShowHelp(TWindow& window, TKeySource& keys, std::string_view version) {
   ShowTitle(window, version);
   std::size_t paragraph = 0;
   for (std::size_t i = 0; i < HelpLines.size(); ++i) {

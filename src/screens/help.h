@@ -11,4 +11,4 @@ extern const std::array<std::string_view, 19> HelpLines;
 
 // Shows the help screen with the version in its title and waits for Enter; what is typed before
 // it is thrown away. False when the keys ended before Enter.
-bool ShowHelp(TWindow& window, KeySource& keys, std::string_view version);
+bool ShowHelp(TWindow& window, TKeySource& keys, std::string_view version);

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <thread>
 
-#include "console/idle_marker.h"
 #include "e2e/pty_session.h"
 #include "game/key_loop.h"
 #include "support/scripted_keys.h"
+#include "terminal/idle_marker.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include <vterm.h>
 
-#include "console/idle_marker.h"
+#include "terminal/idle_marker.h"
 
 namespace {
 

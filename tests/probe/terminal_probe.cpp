@@ -9,8 +9,8 @@
 #include <limits>
 #include <string>
 
-#include "console/idle_marker.h"
-#include "console/terminal_console.h"
+#include "terminal/idle_marker.h"
+#include "terminal/terminal_console.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "console/terminal.h"
 
 // A terminal in memory: a grid of glyphs and attributes, and a count of what was sent to it.
-class FakeTerminal : public Terminal {
+class FakeTerminal : public TTerminal {
  public:
   explicit FakeTerminal(TSize size) { Resize(size); }
 

@@ -8,7 +8,7 @@
 #include "console/key_source.h"
 
 // A key source that plays back a list of PC key codes and then reports that the keys have ended.
-class ScriptedKeys : public KeySource {
+class ScriptedKeys : public TKeySource {
  public:
   ScriptedKeys() = default;
   explicit ScriptedKeys(std::string_view typed) { Type(typed); }

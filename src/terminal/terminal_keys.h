@@ -2,17 +2,17 @@
 
 #include <functional>
 
-#include "console/curses_terminal.h"
 #include "console/key_decoder.h"
 #include "console/key_source.h"
 #include "console/presenter.h"
 #include "console/window.h"
+#include "terminal/curses_terminal.h"
 
 // Reads the terminal's key bytes from standard input and decodes them into PC key codes. Before
 // it waits for a key it presents the window, so that everything written shows at once; while it
 // waits it handles resizes, suspension (SIGTSTP, or Ctrl+Z, which raw mode leaves to it) and
 // stop signals.
-class TTerminalKeys : public KeySource {
+class TTerminalKeys : public TKeySource {
  public:
   TTerminalKeys(TCursesTerminal& terminal, TPresenter& presenter, const TWindow& window);
 
@@ -26,7 +26,7 @@ class TTerminalKeys : public KeySource {
 
  private:
   void LearnTerminalKeys();
-  void HandleSignals();               // suspension and resizes
+  void HandleSignals();  // suspension and resizes
   void Suspend();
   bool ReadBytes(int timeoutMillis);  // false at the end of input
 

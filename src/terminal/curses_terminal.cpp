@@ -1,4 +1,4 @@
-#include "console/curses_terminal.h"
+#include "terminal/curses_terminal.h"
 // Before term.h, whose macros take the names of its members.
 #include "console/window.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/curses_terminal.h"
 #include "console/notice_keys.h"
 #include "console/presenter.h"
-#include "console/terminal_keys.h"
+#include "terminal/curses_terminal.h"
+#include "terminal/terminal_keys.h"
 
 // The console services on the real terminal, set up in the right order: the signal handlers
 // first, then curses, then a window model of the terminal's size (never smaller than the screens

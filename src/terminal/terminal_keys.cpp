@@ -1,4 +1,4 @@
-#include "console/terminal_keys.h"
+#include "terminal/terminal_keys.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <curses.h>
 #include <term.h>
 
-#include "console/terminal_signals.h"
+#include "terminal/terminal_signals.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 // The real terminal, through ncursesw: raw keys left to our own reader, the alternate screen,
 // colours as the terminal has them (none where NO_COLOR is set).
-class TCursesTerminal : public Terminal {
+class TCursesTerminal : public TTerminal {
  public:
   // Starts curses on standard input and output; what makes the terminal unusable, if anything.
   TTerminalProblem Start();

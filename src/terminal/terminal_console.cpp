@@ -1,9 +1,9 @@
-#include "console/terminal_console.h"
+#include "terminal/terminal_console.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "console/terminal_signals.h"
+#include "terminal/terminal_signals.h"
 
 bool TTerminalConsole::Open() {
   terminal_signals::Install();
