@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -153,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                {"abcd ", "     ", "     "},
                                5,
-                               1}));
+                               1}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return CaseName(info.param.name); });
 
 TEST(Window, ColourBitsOfTextAndBackground) {
   TWindow window(4, 1);
