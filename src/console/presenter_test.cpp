@@ -85,6 +85,17 @@ TEST_F(PresenterTest, RepaintDrawsEverythingAgain) {
   EXPECT_EQ(terminal.puts, 78 * 28);
 }
 
+// A terminal that reports no size (0x0) is a small one: the first present already hides the
+// cursor for the notice.
+TEST(Presenter, ATerminalOfNoSizeGetsTheNoticeAtOnce) {
+  TWindow window(78, 28);
+  FakeTerminal terminal({0, 0});
+  TPresenter presenter(terminal, true);
+  presenter.Present(window);
+  EXPECT_FALSE(terminal.cursorVisible);
+  EXPECT_EQ(terminal.flushes, 1);
+}
+
 TEST(Glyph, ShowsEveryCellAsPrintableText) {
   TWindow window(8, 1);
   window.WriteText("a\xE2\x80\x99\x1b\x07\x9b\xE4\xB8\xAD");

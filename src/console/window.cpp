@@ -31,6 +31,7 @@ bool IsContinuation(unsigned char b) {
 // Length of a whole well-formed UTF-8 sequence at the start of text, or 0.
 int SequenceAt(std::string_view text) {
   const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (byte(0) < Utf8Leads.front().first) return 0;  // ASCII, the common case, at once
   const auto lead = std::find_if(Utf8Leads.begin(), Utf8Leads.end(), [&](const TUtf8Lead& row) {
     return byte(0) >= row.first && byte(0) <= row.last;
   });
