@@ -3,7 +3,9 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: play test bench build install package keys screenshot deps test-deps package-deps clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: play test bench build install package keys screenshot deps test-deps package-deps clean fuzz lint
 
 play: build
 	./build/blackjack
@@ -62,5 +64,12 @@ test-deps:
 package-deps:
 	./scripts/install-deps --package
 
+# Each libFuzzer target for FUZZ_SECONDS; prints their executions and what they found.
+fuzz:
+	./scripts/install-deps --fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ./scripts/run-fuzzers
+
 clean:
-	rm -rf build build-debug build-asan
+	rm -rf build build-debug build-asan build-fuzz

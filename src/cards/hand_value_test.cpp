@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/card_names.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -27,6 +28,22 @@ struct HandCase {
   int soft;
   int dealer;  // DealerDecision's result
 };
+
+// GoogleTest would otherwise print the record's bytes, padding and all.
+void PrintTo(const HandCase& c, std::ostream* os) {
+  *os << "{";
+  for (const std::string& card : c.cards) *os << (&card == c.cards.data() ? "" : " ") << card;
+  *os << "} hard " << c.hard << " soft " << c.soft << " dealer " << c.dealer;
+}
+
+// "A_6" for an ace and a six; a face-down card is marked "down".
+std::string HandName(const testing::TestParamInfo<HandCase>& info) {
+  std::string words;
+  for (const std::string& card : info.param.cards) {
+    words += card.back() == '_' ? card.substr(0, card.size() - 1) + "down " : card + " ";
+  }
+  return CaseName(words);
+}
 
 class HandValues : public testing::TestWithParam<HandCase> {};
 
@@ -55,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HandCase{{"A", "A"}, -21, -21, -21},     // Blackjack
                     HandCase{{"A", "A", "A"}, 3, 33, 0}, HandCase{{"A", "K"}, 11, 21, 21},
                     HandCase{{"A", "A_"}, 1, 11, 0},  // the second ace still face down
-                    HandCase{{"2", "2", "2", "3", "3", "4"}, 16, 16, 0}, HandCase{{}, 0, 0, 0}));
+                    HandCase{{"2", "2", "2", "3", "3", "4"}, 16, 16, 0}, HandCase{{}, 0, 0, 0}),
+    HandName);
 
 TEST(EvaluateHand, ReadsNoSlotBeyondCountAndCountsBelowOneAsEmpty) {
   const TCards hand = Hand({"A", "A", "9", "9", "9", "9"});

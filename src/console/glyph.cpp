@@ -1,5 +1,10 @@
 #include "console/glyph.h"
 
+#include <langinfo.h>
+
+#include <cstring>
+#include <cwchar>
+
 namespace {
 
 char32_t CodePoint(std::string_view bytes) {
@@ -12,14 +17,31 @@ char32_t CodePoint(std::string_view bytes) {
 }
 
 // Characters that take exactly one column in every terminal font: Latin, Greek, Cyrillic and the
-// general punctuation and symbols, without combining marks and invisible format characters.
-bool OneColumnWide(char32_t c) {
-  if (c < 0xA0 || (c >= 0x0300 && c <= 0x036F)) return false;
-  if ((c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
-      (c >= 0x2060 && c <= 0x206F)) {
-    return false;
+// general punctuation and symbols, without combining marks, invisible format characters and the
+// blocks where pictographs are drawn two columns wide.
+bool InOneColumnTable(char32_t c) {
+  struct TRange {
+    char32_t first, last;
+  };
+  static constexpr TRange NotOneColumn[] = {
+      {0x0300, 0x036F}, {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x206F}, {0x20D0, 0x20FF},
+      {0x2300, 0x23FF}, {0x25FD, 0x25FE}, {0x2600, 0x27BF}, {0x2B00, 0x2BFF},
+  };
+  if (c < 0xA0) return false;
+  for (const TRange& range : NotOneColumn) {
+    if (c >= range.first && c <= range.last) return false;
   }
   return c <= 0x052F || (c >= 0x1E00 && c <= 0x2BFF);
+}
+
+// Whether the terminal gives c one column. Under the UTF-8 locale that the terminal layer sets,
+// the C library knows each character's width; without it (the tests, or a locale that could not
+// be set) the table above decides.
+bool OneColumnWide(char32_t c) {
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
+    return wcwidth(static_cast<wchar_t>(c)) == 1;
+  }
+  return InOneColumnTable(c);
 }
 
 char AsciiStandIn(char32_t c) {

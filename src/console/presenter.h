@@ -19,7 +19,7 @@ class TPresenter {
 
   void Present(const TWindow& window);
   // The terminal's content is unknown (a resize, a return from suspension): draw it all anew.
-  void Repaint() { shownSize_ = {}; }
+  void Repaint() { shownSize_ = NotDrawn; }
   // Every change is drawn as a whole new screen: the measuring baseline of what drawing only the
   // changed cells saves. The game itself never asks for it.
   void RepaintEveryChange() { repaintEveryChange_ = true; }
@@ -34,7 +34,9 @@ class TPresenter {
 
   TTerminal& terminal_;
   bool utf8_;
-  TSize shownSize_;  // the terminal's size when it was last drawn; {} before that
+  // No terminal has this size, not even one that reports none (0x0).
+  static constexpr TSize NotDrawn = {-1, -1};
+  TSize shownSize_ = NotDrawn;  // the terminal's size when it was last drawn
   bool noticeShown_ = false;
   bool repaintEveryChange_ = false;
   std::uint64_t shownVersion_ = 0;

@@ -5,26 +5,42 @@
 
 namespace {
 
-// Length of the UTF-8 sequence that lead byte b opens, or 0 when b opens none.
-int Utf8Length(unsigned char b) {
-  if (b >= 0xC2 && b <= 0xDF) return 2;
-  if (b >= 0xE0 && b <= 0xEF) return 3;
-  if (b >= 0xF0 && b <= 0xF4) return 4;
-  return 0;
-}
+// The well-formed UTF-8 sequences by lead byte: their length and the range of their second byte,
+// which rules out overlong forms, the surrogates and everything above U+10FFFF. Later bytes are
+// any continuation byte.
+struct TUtf8Lead {
+  unsigned char first, last;  // the lead bytes of this row
+  int length;
+  unsigned char secondLow, secondHigh;
+};
+constexpr std::array<TUtf8Lead, 8> Utf8Leads = {{
+    {0xC2, 0xDF, 2, 0x80, 0xBF},
+    {0xE0, 0xE0, 3, 0xA0, 0xBF},
+    {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F},
+    {0xEE, 0xEF, 3, 0x80, 0xBF},
+    {0xF0, 0xF0, 4, 0x90, 0xBF},
+    {0xF1, 0xF3, 4, 0x80, 0xBF},
+    {0xF4, 0xF4, 4, 0x80, 0x8F},
+}};
 
 bool IsContinuation(unsigned char b) {
   return b >= 0x80 && b <= 0xBF;
 }
 
-// Length of a whole UTF-8 sequence at the start of text, or 0.
+// Length of a whole well-formed UTF-8 sequence at the start of text, or 0.
 int SequenceAt(std::string_view text) {
-  const int length = Utf8Length(static_cast<unsigned char>(text[0]));
-  if (length == 0 || static_cast<int>(text.size()) < length) return 0;
-  for (int i = 1; i < length; ++i) {
-    if (!IsContinuation(static_cast<unsigned char>(text[static_cast<std::size_t>(i)]))) return 0;
+  const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (byte(0) < Utf8Leads.front().first) return 0;  // ASCII, the common case, at once
+  const auto lead = std::find_if(Utf8Leads.begin(), Utf8Leads.end(), [&](const TUtf8Lead& row) {
+    return byte(0) >= row.first && byte(0) <= row.last;
+  });
+  if (lead == Utf8Leads.end() || text.size() < static_cast<std::size_t>(lead->length)) return 0;
+  if (byte(1) < lead->secondLow || byte(1) > lead->secondHigh) return 0;
+  for (std::size_t i = 2; i < static_cast<std::size_t>(lead->length); ++i) {
+    if (!IsContinuation(byte(i))) return 0;
   }
-  return length;
+  return lead->length;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -153,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                {"abcd ", "     ", "     "},
                                5,
-                               1}));
+                               1}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return CaseName(info.param.name); });
 
 TEST(Window, ColourBitsOfTextAndBackground) {
   TWindow window(4, 1);
@@ -190,6 +192,39 @@ TEST(Window, BlanksTakeTheCurrentColours) {
   window.ClearScreen();
   EXPECT_EQ(BackgroundRows(window), (std::vector<std::string>(3, "kkkk")));
   EXPECT_EQ(TextColourRows(window), (std::vector<std::string>(3, "YYYY")));
+}
+
+// Only a well-formed sequence fills one cell; an overlong form, a surrogate or a code above
+// U+10FFFF keeps each of its bytes in a cell of its own, as a broken sequence does.
+TEST(Window, OnlyWellFormedUtf8FillsOneCell) {
+  struct Case {
+    const char* name;
+    std::string_view bytes;
+    int cells;
+  };
+  const std::vector<Case> cases = {
+      {"U+0080", "\xC2\x80", 1},
+      {"overlong U+0000", "\xC0\x80", 2},
+      {"overlong U+007F", "\xC1\xBF", 2},
+      {"U+0800", "\xE0\xA0\x80", 1},
+      {"overlong U+07FF", "\xE0\x9F\xBF", 3},
+      {"U+D7FF", "\xED\x9F\xBF", 1},
+      {"surrogate U+D800", "\xED\xA0\x80", 3},
+      {"surrogate U+DFFF", "\xED\xBF\xBF", 3},
+      {"U+E000", "\xEE\x80\x80", 1},
+      {"U+10000", "\xF0\x90\x80\x80", 1},
+      {"overlong U+FFFF", "\xF0\x8F\xBF\xBF", 4},
+      {"U+10FFFF", "\xF4\x8F\xBF\xBF", 1},
+      {"U+110000", "\xF4\x90\x80\x80", 4},
+      {"lead byte F5", "\xF5\x80\x80\x80", 4},
+      {"a lone continuation byte", "\x80", 1},
+  };
+  for (const Case& c : cases) {
+    TWindow window(10, 1);
+    window.WriteText(c.bytes);
+    EXPECT_EQ(window.CursorColumn(), 1 + c.cells) << c.name;
+    EXPECT_EQ(window.Cell(1, 1).Length, c.cells == 1 ? c.bytes.size() : 1u) << c.name;
+  }
 }
 
 TEST(Window, VersionShowsEveryVisibleChangeAndOnlyThose) {

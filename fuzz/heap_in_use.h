@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BLACKJACK_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define BLACKJACK_ASAN 1
+#endif
+
+#ifdef BLACKJACK_ASAN
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+// Bytes the program holds on the heap now: the sanitizer's own count where it runs, else the C
+// library's. Only differences between two readings mean anything.
+inline std::size_t HeapInUse() {
+#ifdef BLACKJACK_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
