@@ -12,7 +12,8 @@
 #endif
 
 #ifdef BLACKJACK_ASAN
-#include <sanitizer/allocator_interface.h>
+// Declared here: GCC ships the sanitizer's runtime without this header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
