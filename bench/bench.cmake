@@ -3,6 +3,7 @@
 find_package(benchmark REQUIRED)
 
 add_executable(screen_bench bench/screen_bench.cpp bench/markdown_reporter.cpp ${SUPPORT_SOURCES})
+target_link_libraries(screen_bench PRIVATE blackjack_warnings)
 target_include_directories(screen_bench PRIVATE tests)
 target_compile_definitions(screen_bench PRIVATE BLACKJACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_libraries(screen_bench PRIVATE blackjack_game benchmark::benchmark GTest::gtest)
@@ -10,6 +11,7 @@ target_link_libraries(screen_bench PRIVATE blackjack_game benchmark::benchmark G
 # The baseline: the seeded test build with a presenter that repaints the whole window for every
 # change, so that the terminal-cost run shows what drawing only the changes saves.
 add_executable(blackjack-repaint-every-change src/game/main.cpp)
+target_link_libraries(blackjack-repaint-every-change PRIVATE blackjack_warnings)
 target_compile_definitions(blackjack-repaint-every-change PRIVATE BLACKJACK_TEST_BUILD
                                                                   BLACKJACK_REPAINT_EVERY_CHANGE)
 target_link_libraries(blackjack-repaint-every-change PRIVATE blackjack_game blackjack_terminal)
@@ -17,6 +19,7 @@ target_link_libraries(blackjack-repaint-every-change PRIVATE blackjack_game blac
 # The yardstick: the least a curses program does to show the help screen. Linked as needed, so
 # that it loads no C++ runtime that it does not use.
 add_executable(minimal_help bench/minimal_help.cpp)
+target_link_libraries(minimal_help PRIVATE blackjack_warnings)
 target_include_directories(minimal_help PRIVATE src ${CURSES_INCLUDE_DIRS})
 target_link_libraries(minimal_help PRIVATE ${CURSES_LIBRARIES})
 target_link_options(minimal_help PRIVATE -Wl,--as-needed)
@@ -24,6 +27,7 @@ target_link_options(minimal_help PRIVATE -Wl,--as-needed)
 add_executable(terminal_cost bench/terminal_cost.cpp bench/script_run.cpp bench/stats.cpp
                              bench/strace_writes.cpp bench/callgrind_counts.cpp
                              tests/e2e/pty_session.cpp)
+target_link_libraries(terminal_cost PRIVATE blackjack_warnings)
 target_include_directories(terminal_cost PRIVATE tests src)
 target_link_libraries(terminal_cost PRIVATE PkgConfig::VTERM util)
 target_compile_definitions(terminal_cost PRIVATE BLACKJACK_BIN_DIR="${CMAKE_BINARY_DIR}")

@@ -88,7 +88,7 @@ class PtySession {
  private:
   bool ReadOnce(int timeoutMillis);  // false at the end of output
   [[noreturn]] static void RunChild(const std::vector<std::string>& argv, const Options& options);
-  bool Reap();                       // true once the program has ended
+  bool Reap();  // true once the program has ended
   void CountMarkers();
 
   pid_t child_ = -1;
