@@ -1,7 +1,5 @@
 #include "terminal/terminal_keys.h"
 
-#include <utility>
-
 namespace {
 
 constexpr std::uint8_t CtrlZ = 26;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "console/key_decoder.h"
 #include "console/key_source.h"

@@ -83,7 +83,6 @@ class PtySession {
   const std::string& Output() const { return output_; }
   // The program's peak resident memory in KiB, known once WaitExit has seen it end; 0 before.
   long PeakResidentKilobytes() const { return peakKilobytes_; }
-  std::size_t IdleCount() const { return idleSeen_; }
 
  private:
   bool ReadOnce(int timeoutMillis);  // false at the end of output

@@ -5,7 +5,6 @@
 // until the stack runs out. All mark each wait for a key as the game's test build does.
 #include <unistd.h>
 
-#include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
