@@ -5,18 +5,36 @@ PREFIX ?= /usr/local
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test bench build install package keys screenshot deps test-deps package-deps clean fuzz lint
+# make test builds and tests PRESET and its sanitizers' build: release and asan, or under CI (or
+# with PRESET=ci) ci and ci-asan, where warnings are errors.
+PRESET ?= $(if $(CI),ci,release)
+ASAN_PRESET := $(if $(filter ci,$(PRESET)),ci-asan,asan)
+# Every C++ file of the project, for the format check.
+CXX_FILES = $(shell find src tests bench tools fuzz -name '*.cpp' -o -name '*.h')
+
+.PHONY: play test format-check bench build install package keys screenshot deps test-deps package-deps clean fuzz lint
 
 play: build
 	./build/blackjack
 
-test: test-deps
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
-	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset release -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+# A preset's tests: their summary when all pass, every test but those that passed when one fails.
+define quiet_ctest
+log=$$(mktemp); ctest --preset $(1) -j $(JOBS) >$$log 2>&1; status=$$?; \
+  if [ $$status -eq 0 ]; then echo "$(1):"; tail -n 3 $$log; else grep -v ' Passed ' $$log; fi; \
+  rm -f $$log; exit $$status
+endef
+
+# Quiet: the build shows only what the compiler says, the tests their results.
+test: test-deps format-check
+	@cmake --preset $(PRESET) --log-level=WARNING >/dev/null
+	@cmake --build --preset $(PRESET) -j $(JOBS) -- --quiet
+	@cmake --preset $(ASAN_PRESET) --log-level=WARNING >/dev/null
+	@cmake --build --preset $(ASAN_PRESET) -j $(JOBS) -- --quiet
+	@$(call quiet_ctest,$(PRESET))
+	@$(call quiet_ctest,$(ASAN_PRESET))
+
+format-check:
+	@clang-format --dry-run -Werror $(CXX_FILES)
 
 # Measurements, printed as Markdown tables; no figure here is a test.
 bench: test-deps
@@ -59,7 +77,7 @@ deps:
 	./scripts/install-deps
 
 test-deps:
-	./scripts/install-deps --test
+	@./scripts/install-deps --test
 
 package-deps:
 	./scripts/install-deps --package
@@ -72,4 +90,4 @@ fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) ./scripts/run-fuzzers
 
 clean:
-	rm -rf build build-debug build-asan build-fuzz
+	rm -rf build build-debug build-asan build-ci build-ci-asan build-fuzz

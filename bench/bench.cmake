@@ -2,30 +2,26 @@
 # `make bench`.
 find_package(benchmark REQUIRED)
 
-add_executable(screen_bench bench/screen_bench.cpp bench/markdown_reporter.cpp ${SUPPORT_SOURCES})
-target_include_directories(screen_bench PRIVATE tests)
-target_compile_definitions(screen_bench PRIVATE BLACKJACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(screen_bench PRIVATE blackjack_game benchmark::benchmark GTest::gtest)
+add_executable(screen_bench bench/screen_bench.cpp bench/markdown_reporter.cpp)
+target_link_libraries(screen_bench PRIVATE blackjack_test_support benchmark::benchmark
+                                           blackjack_warnings)
 
 # The baseline: the seeded test build with a presenter that repaints the whole window for every
 # change, so that the terminal-cost run shows what drawing only the changes saves.
-add_executable(blackjack-repaint-every-change src/game/main.cpp)
-target_compile_definitions(blackjack-repaint-every-change PRIVATE BLACKJACK_TEST_BUILD
-                                                                  BLACKJACK_REPAINT_EVERY_CHANGE)
-target_link_libraries(blackjack-repaint-every-change PRIVATE blackjack_game blackjack_terminal)
+add_executable(blackjack-repaint-every-change bench/repaint_every_change_main.cpp)
+target_link_libraries(blackjack-repaint-every-change PRIVATE blackjack_play blackjack_warnings)
 
 # The yardstick: the least a curses program does to show the help screen. Linked as needed, so
 # that it loads no C++ runtime that it does not use.
 add_executable(minimal_help bench/minimal_help.cpp)
+target_link_libraries(minimal_help PRIVATE blackjack_warnings)
 target_include_directories(minimal_help PRIVATE src ${CURSES_INCLUDE_DIRS})
 target_link_libraries(minimal_help PRIVATE ${CURSES_LIBRARIES})
 target_link_options(minimal_help PRIVATE -Wl,--as-needed)
 
 add_executable(terminal_cost bench/terminal_cost.cpp bench/script_run.cpp bench/stats.cpp
-                             bench/strace_writes.cpp bench/callgrind_counts.cpp
-                             tests/e2e/pty_session.cpp)
-target_include_directories(terminal_cost PRIVATE tests src)
-target_link_libraries(terminal_cost PRIVATE PkgConfig::VTERM util)
+                             bench/strace_writes.cpp bench/callgrind_counts.cpp)
+target_link_libraries(terminal_cost PRIVATE blackjack_pty blackjack_warnings)
 target_compile_definitions(terminal_cost PRIVATE BLACKJACK_BIN_DIR="${CMAKE_BINARY_DIR}")
 add_dependencies(terminal_cost blackjack-seeded blackjack-repaint-every-change minimal_help)
 

@@ -134,7 +134,7 @@ void BM_DecodeKeys(benchmark::State& state) {
     while (decoder.Next()) {
     }
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_DecodeKeys);
 

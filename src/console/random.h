@@ -16,8 +16,5 @@ class TRandom {
   std::mt19937 generator_;
 };
 
-// The monotonic clock in milliseconds, truncated to 32 bits.
-std::uint32_t MillisecondTicks();
-
-// Seeds the generator from the millisecond tick count.
+// Seeds the generator from the monotonic clock's milliseconds, truncated to 32 bits.
 void SeedRandomFromClock(TRandom& random);

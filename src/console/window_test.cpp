@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"abcd ", "     ", "     "},
                                5,
                                1}),
-    [](const testing::TestParamInfo<WindowCase>& info) { return CaseName(info.param.name); });
+    [](const testing::TestParamInfo<WindowCase>& test) { return CaseName(test.param.name); });
 
 TEST(Window, ColourBitsOfTextAndBackground) {
   TWindow window(4, 1);

@@ -1,6 +1,7 @@
 #include "game/command_line.h"
 
 #include <array>
+#include <charconv>
 
 #include "game/key_loop.h"
 
@@ -59,9 +60,20 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
   const std::string_view first = arguments.front();
   for (const TOption& option : Options) {
     if (first == option.name) {
-      return {false, option.version ? VersionLines() : std::string(UsageText), "", 0};
+      return {false, option.version ? VersionLines() : std::string(UsageText), "", 0, {}};
     }
   }
-  return {false, "",
-          "blackjack: unknown option '" + std::string(first) + "'; try 'blackjack --help'\n", 2};
+  return {false,
+          "",
+          "blackjack: unknown option '" + std::string(first) + "'; try 'blackjack --help'\n",
+          2,
+          {}};
+}
+
+std::optional<std::uint32_t> ReadSeed(std::string_view text) {
+  std::uint32_t seed = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+  return seed;
 }

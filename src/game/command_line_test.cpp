@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,6 +62,16 @@ TEST(CommandLine, UsageNamesTheKeysTheWindowAndTheExitStatus) {
     EXPECT_LE(end - start, 80u) << Usage.substr(start, end - start);
     start = end + 1;
   }
+}
+
+TEST(ReadSeed, TakesOnlyADecimalNumberBelowTwoToThe32) {
+  const std::vector<std::pair<std::string_view, std::optional<std::uint32_t>>> cases = {
+      {"0", 0u},          {"007", 7u},  {"4294967295", 4294967295u},
+      {"4294967296", {}}, {"", {}},     {"-1", {}},
+      {"+1", {}},         {" 1", {}},   {"1 ", {}},
+      {"12a", {}},        {"0x10", {}}, {"99999999999999999999", {}},
+  };
+  for (const auto& [text, seed] : cases) EXPECT_EQ(ReadSeed(text), seed) << "'" << text << "'";
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void ClearTable(TWindow& window) {
       window.ClearToEndOfLine();
     }
   }
-  for (std::uint8_t row : {3, 15}) {
+  for (const std::uint8_t row : {std::uint8_t{3}, std::uint8_t{15}}) {
     window.MoveCursor(MessageColumn, row);
     window.ClearToEndOfLine();
   }

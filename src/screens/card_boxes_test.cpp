@@ -118,7 +118,8 @@ TEST(ShowResult, EachMessageAtItsPlaceInItsColour) {
     ShowResult(window, c.kind);
     const int length = static_cast<int>(std::string(c.text).size());
     EXPECT_EQ(RowText(window, c.row), std::string(49, ' ') + c.text);
-    EXPECT_EQ(TextColourRows(window, {50, c.row, length, 1})[0], std::string(length, c.colour));
+    EXPECT_EQ(TextColourRows(window, {50, c.row, length, 1})[0],
+              std::string(static_cast<std::size_t>(length), c.colour));
     EXPECT_EQ(window.Attribute(), 0x07);
   }
 }

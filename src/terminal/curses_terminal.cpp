@@ -17,14 +17,9 @@
 #include <curses.h>
 #include <term.h>
 
-namespace {
+#include "terminal/terminfo.h"
 
-// A string capability of the current terminal, or null where it has none (or an empty one).
-const char* TerminfoString(const char* capability) {
-  const char* bytes = tigetstr(capability);
-  if (bytes == nullptr || bytes == reinterpret_cast<char*>(-1) || *bytes == 0) return nullptr;
-  return bytes;
-}
+namespace {
 
 // Whether TERM names a terminal that can show the table, looked up before curses starts.
 TTerminalProblem CheckType() {
@@ -140,6 +135,10 @@ void TCursesTerminal::TakeNewSize() {
   const int hadDown = LINES;
   // A size that curses cannot take (no memory for it) leaves the one it had.
   if (resizeterm(down, across) != OK) resizeterm(hadDown, hadAcross);
+}
+
+std::vector<TKeyString> TCursesTerminal::KeyStrings() const {
+  return TerminfoKeyStrings();
 }
 
 void TCursesTerminal::SetInputRaw() {

@@ -5,27 +5,27 @@
 #include <map>
 #include <utility>
 
-#include "console/terminal.h"
 #include "console/text_style.h"
-#include "console/unusable_terminal.h"
+#include "terminal/back_end.h"
 
 // The real terminal, through ncursesw: raw keys left to our own reader, the alternate screen,
-// colours as the terminal has them (none where NO_COLOR is set).
-class TCursesTerminal : public TTerminal {
+// colours as the terminal has them (none where NO_COLOR is set). A terminal without an alternate
+// screen keeps what was shown last when the player leaves: it is blanked first, and the shell's
+// prompt starts at its top.
+class TCursesTerminal : public TTerminalBackEnd {
  public:
-  // Starts curses on standard input and output; what makes the terminal unusable, if anything.
-  TTerminalProblem Start();
-  // Gives the terminal back as it was: modes, cursor, the normal screen. Safe to call twice.
-  void Stop();
-  // Gives the terminal back when the player leaves. A terminal without an alternate screen keeps
-  // what was shown last: it is blanked in attr first, and the shell's prompt starts at its top.
-  void Leave(std::uint8_t attr);
-  // After a suspension: curses mode again.
-  void Resume();
-  // Takes the terminal's size (after SIGWINCH), held to the largest window modelled.
-  void TakeNewSize();
+  TCursesTerminal() = default;
+  ~TCursesTerminal() override { Stop(); }
+  TCursesTerminal(const TCursesTerminal&) = delete;
+  TCursesTerminal& operator=(const TCursesTerminal&) = delete;
 
-  bool Utf8() const { return utf8_; }
+  TTerminalProblem Start() override;
+  void Stop() override;
+  void Leave(std::uint8_t attr) override;
+  void Resume() override;
+  void TakeNewSize() override;
+  bool Utf8() const override { return utf8_; }
+  std::vector<TKeyString> KeyStrings() const override;
 
   TSize Size() const override;
   void Clear() override;

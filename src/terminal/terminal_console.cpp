@@ -3,36 +3,46 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "terminal/curses_terminal.h"
 #include "terminal/terminal_signals.h"
 
-bool TTerminalConsole::Open() {
-  terminal_signals::Install();
-  problem_ = terminal_.Start();
-  if (problem_ != TTerminalProblem::None) return false;
-  const TSize size = terminal_.Size();
-  window_ = std::make_unique<TWindow>(std::max(size.Columns, TPresenter::Needed.Columns),
-                                      std::max(size.Rows, TPresenter::Needed.Rows));
-  presenter_ = std::make_unique<TPresenter>(terminal_, terminal_.Utf8());
-  keys_ = std::make_unique<TTerminalKeys>(terminal_, *presenter_, *window_);
-  noticeKeys_ = std::make_unique<TNoticeKeys>(
-      *keys_, [presenter = presenter_.get()] { return presenter->NoticeShown(); });
-  console_ = std::make_unique<TConsole>(TConsole{*window_, *noticeKeys_, random_});
-  return true;
+namespace {
+
+TWindow WindowFor(TSize size) {
+  return {std::max(size.Columns, TPresenter::Needed.Columns),
+          std::max(size.Rows, TPresenter::Needed.Rows)};
 }
+
+}  // namespace
+
+TTerminalOpening TTerminalConsole::Open() {
+  terminal_signals::Install();
+  auto terminal = std::make_unique<TCursesTerminal>();
+  if (const TTerminalProblem problem = terminal->Start(); problem != TTerminalProblem::None) {
+    const char* type = std::getenv("TERM");
+    return TTerminalError{problem, ProblemMessage(problem, type != nullptr ? type : "")};
+  }
+  return std::make_unique<TTerminalConsole>(TKey{}, std::move(terminal));
+}
+
+TTerminalConsole::TTerminalConsole(TKey, std::unique_ptr<TTerminalBackEnd> terminal)
+    : terminal_(std::move(terminal)),
+      window_(WindowFor(terminal_->Size())),
+      presenter_(*terminal_, terminal_->Utf8()),
+      session_(*terminal_),
+      keys_(input_, session_, presenter_, window_, terminal_->KeyStrings()),
+      noticeKeys_(keys_, [this] { return presenter_.NoticeShown(); }),
+      console_{window_, noticeKeys_, random_} {}
 
 int TTerminalConsole::EndStatus() const {
-  return keys_ && keys_->EndSignal() != 0 ? 128 + keys_->EndSignal() : 1;
-}
-
-std::string TTerminalConsole::ProblemMessage() const {
-  return ::ProblemMessage(problem_, std::getenv("TERM") ? std::getenv("TERM") : "");
+  return keys_.EndSignal() != 0 ? 128 + keys_.EndSignal() : 1;
 }
 
 int TTerminalConsole::Finish(bool exited) {
-  if (!exited && !(noticeKeys_ && noticeKeys_->Left())) {
-    terminal_.Stop();
+  if (!exited && !noticeKeys_.Left()) {
+    terminal_->Stop();
     return EndStatus();
   }
-  terminal_.Leave(window_->Attribute());
+  terminal_->Leave(window_.Attribute());
   return 0;
 }

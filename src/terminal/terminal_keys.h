@@ -1,20 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
+#include <utility>
 
 #include "console/key_decoder.h"
 #include "console/key_source.h"
 #include "console/presenter.h"
 #include "console/window.h"
-#include "terminal/curses_terminal.h"
+#include "terminal/key_string.h"
+#include "terminal/terminal_input.h"
+#include "terminal/terminal_session.h"
 
-// Reads the terminal's key bytes from standard input and decodes them into PC key codes. Before
-// it waits for a key it presents the window, so that everything written shows at once; while it
-// waits it handles resizes, suspension (SIGTSTP, or Ctrl+Z, which raw mode leaves to it) and
-// stop signals.
+// Reads the terminal's key bytes and decodes them into PC key codes. Before it waits for a key it
+// presents the window, so that everything written shows at once; between its waits it handles
+// resizes, suspension (SIGTSTP, or Ctrl+Z, which raw mode leaves to it) and stop signals.
 class TTerminalKeys : public TKeySource {
  public:
-  TTerminalKeys(TCursesTerminal& terminal, TPresenter& presenter, const TWindow& window);
+  TTerminalKeys(TTerminalInput& input, TTerminalSession& session, TPresenter& presenter,
+                const TWindow& window, std::span<const TKeyString> keyStrings);
 
   // Called each time the reader is about to wait with nothing pending (the tests' marker).
   void OnIdle(std::function<void()> idle) { idle_ = std::move(idle); }
@@ -25,12 +31,12 @@ class TTerminalKeys : public TKeySource {
   int EndSignal() const { return endSignal_; }
 
  private:
-  void LearnTerminalKeys();
   void HandleSignals();  // suspension and resizes
   void Suspend();
-  bool ReadBytes(int timeoutMillis);  // false at the end of input
+  void Wait();  // sets ended_ at the end of input
 
-  TCursesTerminal& terminal_;
+  TTerminalInput& input_;
+  TTerminalSession& session_;
   TPresenter& presenter_;
   const TWindow& window_;
   TKeyDecoder decoder_;

@@ -138,7 +138,7 @@ void Install() {
   Handle(SIGCONT, OnRepaint);
   if (!stopIgnored) Handle(SIGTSTP, OnSuspend);
   // A fault inside the handler itself ends the process at once (SA_RESETHAND, SA_NODEFER).
-  constexpr int fatalFlags = SA_ONSTACK | SA_RESETHAND | SA_NODEFER;
+  constexpr int fatalFlags = SA_ONSTACK | SA_NODEFER | static_cast<int>(SA_RESETHAND);
   for (int signal : FatalSignals) Handle(signal, EndBy, fatalFlags, TOthers::Hold);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
     Handle(signal, EndBy, fatalFlags, TOthers::Hold);

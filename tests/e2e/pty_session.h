@@ -83,12 +83,11 @@ class PtySession {
   const std::string& Output() const { return output_; }
   // The program's peak resident memory in KiB, known once WaitExit has seen it end; 0 before.
   long PeakResidentKilobytes() const { return peakKilobytes_; }
-  std::size_t IdleCount() const { return idleSeen_; }
 
  private:
   bool ReadOnce(int timeoutMillis);  // false at the end of output
   [[noreturn]] static void RunChild(const std::vector<std::string>& argv, const Options& options);
-  bool Reap();                       // true once the program has ended
+  bool Reap();  // true once the program has ended
   void CountMarkers();
 
   pid_t child_ = -1;

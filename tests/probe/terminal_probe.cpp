@@ -5,9 +5,10 @@
 // until the stack runs out. All mark each wait for a key as the game's test build does.
 #include <unistd.h>
 
-#include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
+#include <variant>
 
 #include "terminal/idle_marker.h"
 #include "terminal/terminal_console.h"
@@ -51,13 +52,13 @@ void DrawColours(TWindow& window) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "keys";
-  TTerminalConsole terminal;
-  if (!terminal.Open()) return 1;
+  TTerminalOpening opening = TTerminalConsole::Open();
+  if (!std::holds_alternative<std::unique_ptr<TTerminalConsole>>(opening)) return 1;
+  TTerminalConsole& terminal = *std::get<std::unique_ptr<TTerminalConsole>>(opening);
   bool fresh = true;
   terminal.Keys().OnIdle([&fresh] {
     fresh = true;
-    std::fflush(stdout);
-    [[maybe_unused]] auto written = write(STDOUT_FILENO, IdleMarker.data(), IdleMarker.size());
+    WriteIdleMarker();
   });
   TWindow& window = terminal.Console().Window;
   if (mode == "colours") DrawColours(window);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "console/terminal.h"
+#include "console/unusable_terminal.h"
+#include "terminal/key_string.h"
+
+// A real terminal as the console needs it: the presenter's terminal, started and given back, with
+// the terminal's own key strings for the key reader. The game's is curses.
+class TTerminalBackEnd : public TTerminal {
+ public:
+  // Takes the terminal on standard input and output; what makes it unusable, if anything.
+  virtual TTerminalProblem Start() = 0;
+  // Gives the terminal back as it was: modes, cursor, the normal screen. Safe to call twice.
+  virtual void Stop() = 0;
+  // Gives the terminal back when the player leaves, with what is shown blanked in attr where it
+  // stays on the screen.
+  virtual void Leave(std::uint8_t attr) = 0;
+  // After a suspension: the terminal taken again.
+  virtual void Resume() = 0;
+  // Takes the terminal's size (after SIGWINCH), held to the largest window modelled.
+  virtual void TakeNewSize() = 0;
+  // Whether the terminal takes UTF-8 (the locale's character set).
+  virtual bool Utf8() const = 0;
+  // The key strings of the terminal's own, once started.
+  virtual std::vector<TKeyString> KeyStrings() const = 0;
+};

@@ -1,0 +1,25 @@
+#include "terminal/signal_session.h"
+
+#include "terminal/terminal_signals.h"
+
+int TSignalSession::StopSignal() const {
+  return terminal_signals::StopSignal();
+}
+
+bool TSignalSession::TakeSuspend() {
+  return terminal_signals::TakeSuspend();
+}
+
+bool TSignalSession::TakeResize() {
+  return terminal_signals::TakeRepaint();
+}
+
+bool TSignalSession::JobControl() const {
+  return terminal_signals::JobControl();
+}
+
+void TSignalSession::Suspend() {
+  terminal_.Stop();
+  terminal_signals::SuspendSelf();
+  terminal_.Resume();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "terminal/back_end.h"
+#include "terminal/terminal_session.h"
+
+// The key reader's session in the game: the signal handlers' flags (terminal_signals.h) and the
+// back end that a suspension gives back and takes again.
+class TSignalSession : public TTerminalSession {
+ public:
+  explicit TSignalSession(TTerminalBackEnd& terminal) : terminal_(terminal) {}
+
+  int StopSignal() const override;
+  bool TakeSuspend() override;
+  bool TakeResize() override;
+  bool JobControl() const override;
+  void Suspend() override;
+  void TakeNewSize() override { terminal_.TakeNewSize(); }
+
+ private:
+  TTerminalBackEnd& terminal_;
+};

@@ -1,0 +1,144 @@
+// The key reader's loop on a scripted input and session: what it presents and when, how long it
+// waits, the order in which it takes signals, and how its keys end.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console/presenter.h"
+#include "support/case_name.h"
+#include "support/fake_input.h"
+#include "support/fake_session.h"
+#include "support/fake_terminal.h"
+#include "terminal/terminal_keys.h"
+
+namespace {
+
+using TEvent = TTerminalInput::TEvent;
+using TLog = std::vector<std::string>;
+
+// The reader on a fake terminal, input and session, with one log for all of them.
+struct TReader {
+  explicit TReader(std::vector<TScriptedWait> waits, std::vector<TKeyString> strings = {})
+      : input(std::move(waits), session, log), keys(input, session, presenter, window, strings) {
+    keys.OnIdle([this] { log.push_back("idle"); });
+  }
+
+  // Reads until the keys end, logging each code and the end.
+  void ReadAll() {
+    while (const auto code = keys.ReadKeyCode()) log.push_back("key " + std::to_string(*code));
+    log.push_back("end");
+  }
+
+  TLog log;
+  FakeTerminal terminal{{80, 28}};
+  TWindow window{78, 28};
+  TPresenter presenter{terminal, true};
+  FakeSession session{log};
+  FakeInput input;
+  TTerminalKeys keys;
+};
+
+struct TLoopCase {
+  const char* name;
+  std::vector<TScriptedWait> waits;
+  TLog log;
+  int endSignal = 0;
+  bool jobControl = true;
+};
+
+void PrintTo(const TLoopCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class TerminalKeysLoop : public testing::TestWithParam<TLoopCase> {};
+
+TEST_P(TerminalKeysLoop, LogsItsWaitsSignalsAndKeysInOrder) {
+  const TLoopCase& c = GetParam();
+  TReader reader(c.waits);
+  reader.session.jobControl = c.jobControl;
+  reader.ReadAll();
+  EXPECT_EQ(reader.log, c.log);
+  EXPECT_EQ(reader.keys.EndSignal(), c.endSignal);
+  // Once ended, the keys stay ended without another wait.
+  EXPECT_EQ(reader.keys.ReadKeyCode(), std::nullopt);
+  EXPECT_EQ(reader.log.size(), c.log.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TerminalKeysLoop,
+    testing::Values(
+        TLoopCase{"keys as they come",
+                  {{.Event = TEvent::Bytes, .Bytes = "hd"}},
+                  {"idle", "wait", "key 104", "key 100", "idle", "wait", "end"}},
+        TLoopCase{
+            "a lone Escape once the sequence window has closed",
+            {{.Event = TEvent::Bytes, .Bytes = "\x1b"}, {.Event = TEvent::Timeout, .Elapsed = 500}},
+            {"idle", "wait", "wait 500", "key 27", "idle", "wait", "end"}},
+        TLoopCase{"an interrupted wait keeps the deadline",
+                  {{.Event = TEvent::Bytes, .Bytes = "\x1b"},
+                   {.Event = TEvent::Interrupted, .Elapsed = 200},
+                   {.Event = TEvent::Timeout, .Elapsed = 300}},
+                  {"idle", "wait", "wait 500", "wait 300", "key 27", "idle", "wait", "end"}},
+        TLoopCase{"a deadline already past is a wait of no time",
+                  {{.Event = TEvent::Bytes, .Bytes = "\x1b"},
+                   {.Event = TEvent::Interrupted, .Elapsed = 700},
+                   {.Event = TEvent::Timeout}},
+                  {"idle", "wait", "wait 500", "wait 0", "key 27", "idle", "wait", "end"}},
+        TLoopCase{"a stop signal wins over the keys that came before it",
+                  {{.Event = TEvent::Bytes, .Bytes = "hd", .StopSignal = SIGTERM}},
+                  {"idle", "wait", "end"},
+                  SIGTERM},
+        TLoopCase{"a stop signal ends a wait and the keys",
+                  {{.Event = TEvent::Interrupted, .StopSignal = SIGHUP}},
+                  {"idle", "wait", "end"},
+                  SIGHUP},
+        TLoopCase{"a suspension before the new size, then a repaint",
+                  {{.Event = TEvent::Interrupted, .Suspend = true, .Resize = true},
+                   {.Event = TEvent::Bytes, .Bytes = "h"}},
+                  {"idle", "wait", "suspend", "new size", "idle", "wait", "key 104", "idle", "wait",
+                   "end"}},
+        TLoopCase{"Ctrl+Z suspends and is passed on",
+                  {{.Event = TEvent::Bytes, .Bytes = "\x1a"}},
+                  {"idle", "wait", "suspend", "key 26", "idle", "wait", "end"}},
+        TLoopCase{"Ctrl+Z without job control is only a key",
+                  {{.Event = TEvent::Bytes, .Bytes = "\x1a"}},
+                  {"idle", "wait", "key 26", "idle", "wait", "end"},
+                  0,
+                  false},
+        TLoopCase{
+            "an extended key's second code 26 is not Ctrl+Z",
+            {{.Event = TEvent::Bytes, .Bytes = "\x1b"},
+             {.Event = TEvent::Bytes, .Bytes = "[", .Elapsed = 100},
+             {.Event = TEvent::Timeout, .Elapsed = 500}},
+            {"idle", "wait", "wait 500", "wait 500", "key 0", "key 26", "idle", "wait", "end"}},
+        TLoopCase{"the end of input", {{.Event = TEvent::End}}, {"idle", "wait", "end"}}),
+    [](const testing::TestParamInfo<TLoopCase>& test) { return CaseName(test.param.name); });
+
+TEST(TerminalKeys, PresentsTheWindowBeforeEachWaitAndRepaintsAfterAResize) {
+  TReader reader({{.Event = TEvent::Bytes, .Bytes = "a"},
+                  {.Event = TEvent::Bytes, .Bytes = "b"},
+                  {.Event = TEvent::Interrupted, .Resize = true}});
+  std::vector<std::string> shown;
+  std::vector<int> flushes;
+  reader.input.onWait = [&] {
+    shown.push_back(reader.terminal.Row(1));
+    flushes.push_back(reader.terminal.flushes);
+  };
+  while (const auto code = reader.keys.ReadKeyCode())
+    reader.window.WriteText(static_cast<char>(*code));
+  EXPECT_EQ(shown, (std::vector<std::string>{"", "a", "ab", "ab"}));
+  // The resize draws the unchanged window anew.
+  EXPECT_EQ(flushes, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(TerminalKeys, DecodesTheTerminalsOwnKeyStrings) {
+  TReader reader({{.Event = TEvent::Bytes, .Bytes = "\x1b[99~"}},
+                 {{"\x1b[99~", TNamedKey::F1, {}}});
+  reader.ReadAll();
+  EXPECT_EQ(reader.log, (TLog{"idle", "wait", "key 0", "key 59", "idle", "wait", "end"}));
+}
+
+}  // namespace

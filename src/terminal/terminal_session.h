@@ -1,0 +1,22 @@
+#pragma once
+
+// What the key reader needs of the terminal and the process around it between its waits: the
+// signals that came (through the signal handlers' flags in the game, a script in tests), and what
+// a suspension or a resize does to the terminal.
+class TTerminalSession {
+ public:
+  virtual ~TTerminalSession() = default;
+  // The stop signal received (SIGTERM, SIGHUP, SIGINT, SIGQUIT), or 0.
+  virtual int StopSignal() const = 0;
+  // Whether SIGTSTP came since the last call.
+  virtual bool TakeSuspend() = 0;
+  // Whether the window was resized, or the program continued after a stop, since the last call.
+  virtual bool TakeResize() = 0;
+  // Whether the program may suspend itself (a shell without job control forbids it).
+  virtual bool JobControl() const = 0;
+  // Gives the terminal back, stops the process as SIGTSTP would, and takes the terminal again once
+  // the process continues.
+  virtual void Suspend() = 0;
+  // Takes the terminal's new size after a resize.
+  virtual void TakeNewSize() = 0;
+};

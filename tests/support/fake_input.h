@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/fake_session.h"
+#include "terminal/terminal_input.h"
+
+// One wait of the key reader, as a script has it: the time that passes, what ends the wait, and
+// the signals that come meanwhile.
+struct TScriptedWait {
+  TTerminalInput::TEvent Event = TTerminalInput::TEvent::End;
+  std::string Bytes{};
+  TTerminalInput::TMillis Elapsed = 0;
+  int StopSignal = 0;
+  bool Suspend = false;
+  bool Resize = false;
+};
+
+// An input that plays back scripted waits on a clock of its own, and logs each wait with its
+// timeout ("wait 40", or "wait" without one). After the script, the input has ended.
+class FakeInput : public TTerminalInput {
+ public:
+  FakeInput(std::vector<TScriptedWait> waits, FakeSession& session, std::vector<std::string>& log)
+      : waits_(std::move(waits)), session_(session), log_(log) {}
+
+  TWait Wait(std::optional<TMillis> timeout) override;
+  TMillis Now() const override { return now_; }
+
+  // Called at the start of each wait, to look at what was shown before it.
+  std::function<void()> onWait;
+
+ private:
+  std::vector<TScriptedWait> waits_;
+  std::size_t next_ = 0;
+  TMillis now_ = 1000;
+  std::string bytes_;
+  FakeSession& session_;
+  std::vector<std::string>& log_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "terminal/terminal_session.h"
+
+// A session whose signals a test sets; what the key reader asks of it goes into a log shared
+// with the other fakes: "suspend", "new size".
+class FakeSession : public TTerminalSession {
+ public:
+  explicit FakeSession(std::vector<std::string>& log) : log_(log) {}
+
+  int StopSignal() const override { return stopSignal; }
+  bool TakeSuspend() override { return Take(suspend); }
+  bool TakeResize() override { return Take(resize); }
+  bool JobControl() const override { return jobControl; }
+  void Suspend() override { log_.push_back("suspend"); }
+  void TakeNewSize() override { log_.push_back("new size"); }
+
+  int stopSignal = 0;
+  bool suspend = false;
+  bool resize = false;
+  bool jobControl = true;
+
+ private:
+  static bool Take(bool& flag) { return std::exchange(flag, false); }
+  std::vector<std::string>& log_;
+};
