@@ -68,18 +68,18 @@ constexpr TKeyDecoder::TMillis Late = TKeyDecoder::SequenceWindow - 1;
 
 INSTANTIATE_TEST_SUITE_P(
     SplitKeys, SlowLink,
-    testing::Values(
-        TTimedCase{"Left", {{0, "\x1b"}, {100, "[D"}}, {0, 75}},
-        TTimedCase{"Home, late", {{0, "\x1b"}, {Late, "[H"}}, {0, 71}},
-        TTimedCase{"F4", {{0, "\x1b"}, {300, "OS"}}, {0, 62}},
-        TTimedCase{"Ctrl+Left in three", {{0, "\x1b"}, {200, "[1;"}, {600, "5D"}}, {0, 115}},
-        TTimedCase{"Escape, then [ D after the window",
-                   {{0, "\x1b"}, {TKeyDecoder::SequenceWindow, "[D"}},
-                   {27, '[', 'D'}},
-        TTimedCase{"Escape, then a letter", {{0, "\x1b"}, {100, "x"}}, {27, 'x'}},
-        TTimedCase{"Escape, then X", {{0, "\x1b"}, {100, "X"}}, {27, 'X'}},
-        TTimedCase{"Alt+[ held back", {{0, "\x1b"}, {100, "["}}, {0, 26}},
-        TTimedCase{"Alt+Shift+O held back", {{0, "\x1b"}, {100, "O"}}, {0, 24}}));
+    testing::Values(TTimedCase{"Left", {{0, "\x1b"}, {100, "[D"}}, {0, 75}},
+                    TTimedCase{"Home, late", {{0, "\x1b"}, {Late, "[H"}}, {0, 71}},
+                    TTimedCase{"F4", {{0, "\x1b"}, {300, "OS"}}, {0, 62}},
+                    TTimedCase{
+                        "Ctrl+Left in three", {{0, "\x1b"}, {200, "[1;"}, {600, "5D"}}, {0, 115}},
+                    TTimedCase{"Escape, then [ D after the window",
+                               {{0, "\x1b"}, {TKeyDecoder::SequenceWindow, "[D"}},
+                               {27, '[', 'D'}},
+                    TTimedCase{"Escape, then a letter", {{0, "\x1b"}, {100, "x"}}, {27, 'x'}},
+                    TTimedCase{"Escape, then X", {{0, "\x1b"}, {100, "X"}}, {27, 'X'}},
+                    TTimedCase{"Alt+[ held back", {{0, "\x1b"}, {100, "["}}, {0, 26}},
+                    TTimedCase{"Alt+Shift+O held back", {{0, "\x1b"}, {100, "O"}}, {0, 24}}));
 
 INSTANTIATE_TEST_SUITE_P(
     SplitReports, SlowLink,
@@ -92,11 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         TTimedCase{"a click", {{0, "\x1b"}, {100, "[M"}, {200, " X"}, {300, "%h"}}, {'h'}},
         TTimedCase{"a click cut short", {{0, "\x1b[M "}, {Late + 1, "h"}}, {'h'}},
         TTimedCase{"an SGR click", {{0, "\x1b[<0;5"}, {200, "6;5M"}}, {}},
-        TTimedCase{"a paste",
-                   {{0, "\x1b[200~hello"}, {100, " dealer\x1b[20"}, {200, "1~x"}},
-                   {'x'}},
-        TTimedCase{"a paste whose end never comes", {{0, "\x1b[200~hd"}, {Late + 1, "h"}},
-                   {'h'}}));
+        TTimedCase{
+            "a paste", {{0, "\x1b[200~hello"}, {100, " dealer\x1b[20"}, {200, "1~x"}}, {'x'}},
+        TTimedCase{"a paste whose end never comes", {{0, "\x1b[200~hd"}, {Late + 1, "h"}}, {'h'}}));
 
 // A [ or O may still come to make a sequence of it.
 TEST(KeyDecoder, LoneEscapeWaitsForTheSequenceWindowToClose) {
