@@ -249,6 +249,6 @@ INSTANTIATE_TEST_SUITE_P(
                              "|2 ",
                              15,
                              "GGGGGGGG"}),
-    [](const testing::TestParamInfo<StayCase>& info) { return CaseName(info.param.name); });
+    [](const testing::TestParamInfo<StayCase>& round) { return CaseName(round.param.name); });
 
 }  // namespace

@@ -22,9 +22,10 @@ TEST(ShowResult, EachMessageAtItsPlaceInItsColour) {
                                          {TRoundResult::StandOff, 3, "Stand-off", 'Y'}}) {
     TWindow window(78, 28);
     ShowResult(window, c.kind);
-    const int length = static_cast<int>(std::string(c.text).size());
+    const std::size_t length = std::string(c.text).size();
     EXPECT_EQ(RowText(window, c.row), std::string(49, ' ') + c.text);
-    EXPECT_EQ(TextColourRows(window, {50, c.row, length, 1})[0], std::string(length, c.colour));
+    EXPECT_EQ(TextColourRows(window, {50, c.row, static_cast<int>(length), 1})[0],
+              std::string(length, c.colour));
     EXPECT_EQ(window.Attribute(), 0x07);
   }
 }
