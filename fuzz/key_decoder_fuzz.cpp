@@ -20,7 +20,8 @@ namespace {
 using TMillis = TKeyDecoder::TMillis;
 
 // The second codes that some key gives: every named key with every set of modifiers, every Alt
-// key, Shift+Tab, Ctrl+@, and every extended code of the key table.
+// key, every keypad key with Ctrl or Alt, Shift+Tab, Ctrl+@, and every extended code of the key
+// table.
 std::array<bool, 256> SecondCodes() {
   std::array<bool, 256> known{};
   for (int key = 0; key <= static_cast<int>(TNamedKey::F12); ++key) {
@@ -31,6 +32,9 @@ std::array<bool, 256> SecondCodes() {
   }
   for (int byte = 0; byte < 256; ++byte) {
     if (const auto code = AltCode(static_cast<std::uint8_t>(byte))) known[*code] = true;
+  }
+  for (const TKeypadKey& key : KeypadKeys) {
+    for (const std::uint8_t code : {key.ctrl, key.alt}) known[code] = code != 0 || known[code];
   }
   known[ShiftTabCode] = true;
   known[3] = true;

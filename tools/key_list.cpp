@@ -1,7 +1,7 @@
 // Prints the keys that act as a command letter because their PC second code is that letter's
-// code, from the key tables, and keeps the copies of that list in README.md and the manual page
-// up to date: `key_list check FILE...` fails when a copy differs, `key_list write FILE...`
-// rewrites them.
+// code, from the key tables (the named keys, the keypad and Alt keys), and keeps the copies of that
+// list in README.md and the manual page up to date: `key_list check FILE...` fails when a copy
+// differs, `key_list write FILE...` rewrites them.
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -88,6 +88,13 @@ std::vector<TNamedCode> ExtendedKeys() {
     for (std::size_t key = 0; key < KeyNames.size(); ++key) {
       keys.push_back({std::string(modifier.prefix) + std::string(KeyNames[key]),
                       ExtendedCode(static_cast<TNamedKey>(key), modifier.modifiers)});
+    }
+  }
+  for (const TModifierName& modifier : ModifierNames) {
+    for (const TKeypadKey& key : KeypadKeys) {
+      if (const auto code = KeypadCode(key, modifier.modifiers)) {
+        keys.push_back({std::string(modifier.prefix) + std::string(key.name), *code});
+      }
     }
   }
   keys.push_back({"Shift+Tab", ShiftTabCode});

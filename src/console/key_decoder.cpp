@@ -1,6 +1,9 @@
 #include "console/key_decoder.h"
 
+#include "console/sequence_keys.h"
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace {
@@ -25,115 +28,25 @@ std::vector<int> Parameters(std::string_view text) {
   }
 }
 
-// Keys named by a letter after CSI or SS3, as xterm sends them.
-std::optional<TNamedKey> LetterKey(char final) {
-  switch (final) {
-    case 'A':
-      return TNamedKey::Up;
-    case 'B':
-      return TNamedKey::Down;
-    case 'C':
-      return TNamedKey::Right;
-    case 'D':
-      return TNamedKey::Left;
-    case 'H':
-      return TNamedKey::Home;
-    case 'F':
-      return TNamedKey::End;
-    case 'P':
-      return TNamedKey::F1;
-    case 'Q':
-      return TNamedKey::F2;
-    case 'R':
-      return TNamedKey::F3;
-    case 'S':
-      return TNamedKey::F4;
-    default:
-      return std::nullopt;
+// The modifiers of xterm's parameter, if the sequence has one.
+TModifiers ModifiersOf(const std::vector<int>& numbers, std::size_t at) {
+  return TModifiers::FromParameter(at < numbers.size() ? numbers[at] : 1);
+}
+
+// The second code of a CSI key sequence that ends in final, after its parameters.
+std::optional<std::uint8_t> CsiCode(char final, const std::vector<int>& numbers) {
+  if (final == 'Z') return ShiftTabCode;
+  if (const TFinalKey* letter = FindRow(LetterFinals, &TFinalKey::final, final)) {
+    return ExtendedCode(letter->key, ModifiersOf(numbers, 1));
   }
-}
-
-// rxvt's shifted arrows (CSI a..d) and its Ctrl arrows (SS3 a..d).
-std::optional<TNamedKey> RxvtArrow(char final) {
-  if (final < 'a' || final > 'd') return std::nullopt;
-  return LetterKey(static_cast<char>(final - 'a' + 'A'));
-}
-
-// Keys numbered in CSI n ~ (VT220, xterm, rxvt, the Linux console).
-struct TNumbered {
-  TNamedKey key;
-  bool shifted;
-};
-std::optional<TNumbered> NumberedKey(int number) {
-  using K = TNamedKey;
-  switch (number) {
-    case 1:
-    case 7:
-      return TNumbered{K::Home, false};
-    case 2:
-      return TNumbered{K::Insert, false};
-    case 3:
-      return TNumbered{K::Delete, false};
-    case 4:
-    case 8:
-      return TNumbered{K::End, false};
-    case 5:
-      return TNumbered{K::PageUp, false};
-    case 6:
-      return TNumbered{K::PageDown, false};
-    case 11:
-      return TNumbered{K::F1, false};
-    case 12:
-      return TNumbered{K::F2, false};
-    case 13:
-      return TNumbered{K::F3, false};
-    case 14:
-      return TNumbered{K::F4, false};
-    case 15:
-      return TNumbered{K::F5, false};
-    case 17:
-      return TNumbered{K::F6, false};
-    case 18:
-      return TNumbered{K::F7, false};
-    case 19:
-      return TNumbered{K::F8, false};
-    case 20:
-      return TNumbered{K::F9, false};
-    case 21:
-      return TNumbered{K::F10, false};
-    case 23:
-      return TNumbered{K::F11, false};
-    case 24:
-      return TNumbered{K::F12, false};
-    // F13..F20, which rxvt and the Linux console send for Shift+F3..F10.
-    case 25:
-      return TNumbered{K::F3, true};
-    case 26:
-      return TNumbered{K::F4, true};
-    case 28:
-      return TNumbered{K::F5, true};
-    case 29:
-      return TNumbered{K::F6, true};
-    case 31:
-      return TNumbered{K::F7, true};
-    case 32:
-      return TNumbered{K::F8, true};
-    case 33:
-      return TNumbered{K::F9, true};
-    case 34:
-      return TNumbered{K::F10, true};
-    default:
-      return std::nullopt;
+  if (const TFinalKey* arrow = FindRow(RxvtCsiArrows, &TFinalKey::final, final)) {
+    return ExtendedCode(arrow->key, arrow->carried);
   }
-}
-
-// What the keypad types in application mode (SS3 M, SS3 j..y, SS3 X).
-std::optional<std::uint8_t> KeypadByte(char final) {
-  if (final == 'M') return 13;
-  if (final == 'X') return '=';
-  if (final >= 'j' && final <= 'y')
-    return static_cast<std::uint8_t>("*+,-./0123456789"[final - 'j']);
-  return std::nullopt;
+  const TNumberedFinal* numberedFinal = FindRow(NumberedFinals, &TNumberedFinal::final, final);
+  const TNumberedKey* numbered = FindRow(NumberedKeys, &TNumberedKey::number, numbers[0]);
+  if (numberedFinal == nullptr || numbered == nullptr) return std::nullopt;
+  return ExtendedCode(numbered->key, Combined(Combined(ModifiersOf(numbers, 1), numbered->carried),
+                                              numberedFinal->carried));
 }
 
 // What may follow ESC to start more than an Alt key, and how long after the ESC it may come.
@@ -144,7 +57,7 @@ struct TIntroducer {
   TKeyDecoder::TMillis window;
 };
 constexpr TKeyDecoder::TMillis Slow = TKeyDecoder::SequenceWindow;
-constexpr TIntroducer Introducers[] = {
+constexpr std::array<TIntroducer, 7> Introducers = {{
     {'[', TIntroduced::Csi, Slow},
     {'O', TIntroduced::Ss3, Slow},
     {']', TIntroduced::String, Slow},  // OSC
@@ -153,13 +66,10 @@ constexpr TIntroducer Introducers[] = {
     {'^', TIntroduced::String, Slow},  // PM
     // SOS: no terminal sends it unasked, while Escape and then X is someone leaving the game.
     {'X', TIntroduced::String, TKeyDecoder::EscapeWindow},
-};
+}};
 
 const TIntroducer* FindIntroducer(char byte) {
-  for (const TIntroducer& introducer : Introducers) {
-    if (introducer.byte == byte) return &introducer;
-  }
-  return nullptr;
+  return FindRow(Introducers, &TIntroducer::byte, byte);
 }
 
 // How long after ESC the byte may come and still belong to it.
@@ -173,13 +83,16 @@ struct TReportStart {
   std::string_view body;  // after ESC [
   TReportFilter::TKind swallow;
 };
-constexpr TReportStart ReportStarts[] = {
+constexpr std::array<TReportStart, 2> ReportStarts = {{
     {"M", TReportFilter::TKind::MouseBytes},  // an X10 or normal mouse report
     {"200~", TReportFilter::TKind::Paste},    // bracketed paste: all up to ESC [ 201 ~
-};
+}};
 
 bool IsParameterByte(char c) {
   return c >= 0x30 && c <= 0x3F;
+}
+bool IsIntermediateByte(char c) {
+  return c >= 0x20 && c <= 0x2F;
 }
 bool IsFinalByte(char c) {
   return c >= 0x40 && c <= 0x7E;
@@ -247,16 +160,9 @@ void TKeyDecoder::FeedByte(std::uint8_t byte, TMillis now) {
   if (overlong_) codes_.resize(decoded);
   pending_.clear();
   overlong_ = false;
-  switch (verdict) {
-    case TVerdict::Wait:
-    case TVerdict::Done:
-      return;
-    case TVerdict::Abandon:
-      // The byte cannot belong to the sequence: what came before it is dropped, and the byte
-      // starts afresh.
-      FeedByte(byte, now);
-      return;
-  }
+  // A byte that cannot belong to the sequence: what came before it is dropped, and the byte
+  // starts afresh.
+  if (verdict == TVerdict::Abandon) FeedByte(byte, now);
 }
 
 void TKeyDecoder::Swallow(std::uint8_t byte, TMillis now, TMillis previous) {
@@ -313,43 +219,26 @@ TKeyDecoder::TVerdict TKeyDecoder::Settle() {
 TKeyDecoder::TVerdict TKeyDecoder::SettleCsi() {
   const std::string_view body = std::string_view(pending_).substr(2);
   if (body.empty()) return TVerdict::Wait;
-  if (body[0] == '[') {  // the Linux console's F1..F5: CSI [ A..E
-    if (body.size() == 1) return TVerdict::Wait;
-    if (body[1] >= 'A' && body[1] <= 'E') {
-      Extended(ExtendedCode(static_cast<TNamedKey>(static_cast<int>(TNamedKey::F1) + body[1] - 'A'),
-                            {}));
-    }
-    return TVerdict::Done;
-  }
+  if (body[0] == '[') return SettleLinuxFunctionKey(body.substr(1));
   const char last = body.back();
   const bool rxvtFinal = last == '$';  // rxvt ends its shifted keys with $, which is no final byte
-  if (IsParameterByte(last) || (last >= 0x20 && last <= 0x2F && !rxvtFinal)) return TVerdict::Wait;
+  if (IsParameterByte(last) || (IsIntermediateByte(last) && !rxvtFinal)) return TVerdict::Wait;
   if (!IsFinalByte(last) && !rxvtFinal) return TVerdict::Abandon;
-  for (const TReportStart& report : ReportStarts) {
-    if (body == report.body) {
-      reports_.Start(report.swallow);
-      return TVerdict::Done;
-    }
+  if (const TReportStart* report = FindRow(ReportStarts, &TReportStart::body, body)) {
+    reports_.Start(report->swallow);
+    return TVerdict::Done;
   }
+  // Private or intermediate bytes among the parameters make it no key.
+  const std::vector<int> numbers = Parameters(body.substr(0, body.size() - 1));
+  if (numbers.empty()) return TVerdict::Done;
+  if (const auto code = CsiCode(last, numbers)) Extended(*code);
+  return TVerdict::Done;
+}
 
-  const std::string_view text = body.substr(0, body.size() - 1);
-  const std::vector<int> numbers = Parameters(text);
-  if (numbers.empty()) return TVerdict::Done;  // private or intermediate bytes: not a key
-  const TModifiers modifiers = TModifiers::FromParameter(numbers.size() > 1 ? numbers[1] : 1);
-
-  if (last == 'Z') {
-    Extended(ShiftTabCode);
-  } else if (const auto key = LetterKey(last)) {
-    Extended(ExtendedCode(*key, modifiers));
-  } else if (const auto arrow = RxvtArrow(last)) {
-    Extended(ExtendedCode(*arrow, {}));
-  } else if (last == '~' || last == '$' || last == '^' || last == '@') {
-    if (const auto numbered = NumberedKey(numbers[0])) {
-      TModifiers rxvt = modifiers;
-      rxvt.Shift = rxvt.Shift || numbered->shifted || last == '$' || last == '@';
-      rxvt.Ctrl = rxvt.Ctrl || last == '^' || last == '@';
-      Extended(ExtendedCode(numbered->key, rxvt));
-    }
+TKeyDecoder::TVerdict TKeyDecoder::SettleLinuxFunctionKey(std::string_view after) {
+  if (after.empty()) return TVerdict::Wait;
+  if (const TFinalKey* key = FindRow(LinuxFunctionFinals, &TFinalKey::final, after[0])) {
+    Extended(ExtendedCode(key->key, key->carried));
   }
   return TVerdict::Done;
 }
@@ -361,17 +250,25 @@ TKeyDecoder::TVerdict TKeyDecoder::SettleSs3() {
   if (IsParameterByte(last)) return TVerdict::Wait;
   if (!IsFinalByte(last)) return TVerdict::Abandon;
 
-  // Old xterms put the modifier right after SS3: ESC O 5 A.
+  // xterm puts the modifier right after SS3: ESC O 5 A, ESC O 5 k.
   const std::vector<int> numbers = Parameters(body.substr(0, body.size() - 1));
-  const TModifiers modifiers = TModifiers::FromParameter(numbers.empty() ? 1 : numbers.back());
-  if (const auto key = LetterKey(last)) {
-    Extended(ExtendedCode(*key, modifiers));
-  } else if (const auto arrow = RxvtArrow(last)) {
-    Extended(ExtendedCode(*arrow, TModifiers{false, false, true}));
-  } else if (const auto typed = KeypadByte(last)) {
-    codes_.push_back(*typed);
+  const TModifiers modifiers = ModifiersOf(numbers, numbers.empty() ? 0 : numbers.size() - 1);
+  if (const TFinalKey* letter = FindRow(LetterFinals, &TFinalKey::final, last)) {
+    Extended(ExtendedCode(letter->key, modifiers));
+  } else if (const TFinalKey* arrow = FindRow(RxvtSs3Arrows, &TFinalKey::final, last)) {
+    Extended(ExtendedCode(arrow->key, arrow->carried));
+  } else if (const TKeypadKey* keypad = FindKeypadKey(last)) {
+    Keypad(*keypad, modifiers);
   }
   return TVerdict::Done;
+}
+
+void TKeyDecoder::Keypad(const TKeypadKey& key, TModifiers modifiers) {
+  if (!modifiers.Ctrl && !modifiers.Alt) {
+    codes_.push_back(key.typed);
+  } else if (const auto code = KeypadCode(key, modifiers)) {
+    Extended(*code);
+  }
 }
 
 void TKeyDecoder::TimeOut() {

@@ -51,7 +51,9 @@ class TKeyDecoder {
   void Extended(std::uint8_t code);
   TVerdict Settle();
   TVerdict SettleCsi();
+  TVerdict SettleLinuxFunctionKey(std::string_view after);
   TVerdict SettleSs3();
+  void Keypad(const TKeypadKey& key, TModifiers modifiers);
   void TimeOut();
 
   std::deque<std::uint8_t> codes_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/key_table.h"
 
 namespace {
@@ -28,16 +29,24 @@ Codes Decode(const std::string& bytes) {
 
 class TerminalBytes : public testing::TestWithParam<TKeyCase> {};
 
+std::string KeyName(const testing::TestParamInfo<TKeyCase>& info) {
+  return CaseName(info.param.key);
+}
+
 TEST_P(TerminalBytes, GivePcKeyCodes) {
   EXPECT_EQ(Decode(GetParam().bytes), GetParam().codes);
 }
 
-INSTANTIATE_TEST_SUITE_P(CharacterKeys, TerminalBytes, testing::ValuesIn(KeyTable()[0].keys));
-INSTANTIATE_TEST_SUITE_P(CursorKeys, TerminalBytes, testing::ValuesIn(KeyTable()[1].keys));
-INSTANTIATE_TEST_SUITE_P(FunctionKeys, TerminalBytes, testing::ValuesIn(KeyTable()[2].keys));
-INSTANTIATE_TEST_SUITE_P(AltKeys, TerminalBytes, testing::ValuesIn(KeyTable()[3].keys));
-INSTANTIATE_TEST_SUITE_P(KeypadAndUnknown, TerminalBytes, testing::ValuesIn(KeyTable()[4].keys));
-INSTANTIATE_TEST_SUITE_P(TerminalReports, TerminalBytes, testing::ValuesIn(KeyTable()[5].keys));
+INSTANTIATE_TEST_SUITE_P(CharacterKeys, TerminalBytes, testing::ValuesIn(KeyTable()[0].keys),
+                         KeyName);
+INSTANTIATE_TEST_SUITE_P(CursorKeys, TerminalBytes, testing::ValuesIn(KeyTable()[1].keys), KeyName);
+INSTANTIATE_TEST_SUITE_P(FunctionKeys, TerminalBytes, testing::ValuesIn(KeyTable()[2].keys),
+                         KeyName);
+INSTANTIATE_TEST_SUITE_P(AltKeys, TerminalBytes, testing::ValuesIn(KeyTable()[3].keys), KeyName);
+INSTANTIATE_TEST_SUITE_P(KeypadAndUnknown, TerminalBytes, testing::ValuesIn(KeyTable()[4].keys),
+                         KeyName);
+INSTANTIATE_TEST_SUITE_P(TerminalReports, TerminalBytes, testing::ValuesIn(KeyTable()[5].keys),
+                         KeyName);
 
 // Bytes as a slow link delivers them: each chunk at its time in milliseconds.
 struct TChunk {
@@ -55,6 +64,10 @@ void PrintTo(const TTimedCase& c, std::ostream* os) {
 }
 
 class SlowLink : public testing::TestWithParam<TTimedCase> {};
+
+std::string TimedName(const testing::TestParamInfo<TTimedCase>& info) {
+  return CaseName(info.param.name);
+}
 
 TEST_P(SlowLink, GivesTheKeysThatWereSent) {
   TKeyDecoder decoder;
@@ -79,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TTimedCase{"Escape, then a letter", {{0, "\x1b"}, {100, "x"}}, {27, 'x'}},
                     TTimedCase{"Escape, then X", {{0, "\x1b"}, {100, "X"}}, {27, 'X'}},
                     TTimedCase{"Alt+[ held back", {{0, "\x1b"}, {100, "["}}, {0, 26}},
-                    TTimedCase{"Alt+Shift+O held back", {{0, "\x1b"}, {100, "O"}}, {0, 24}}));
+                    TTimedCase{"Alt+Shift+O held back", {{0, "\x1b"}, {100, "O"}}, {0, 24}}),
+    TimedName);
 
 INSTANTIATE_TEST_SUITE_P(
     SplitReports, SlowLink,

@@ -51,6 +51,42 @@ constexpr std::array<TAltSymbol, 16> AltSymbols = {{
 
 }  // namespace
 
+// Alt with a keypad digit makes a character from its decimal code on a PC, which a terminal
+// never reports: those give nothing. Ctrl+keypad + gives 78, as the game has always read it.
+const std::array<TKeypadKey, 18> KeypadKeys = {{
+    {'j', "keypad *", '*', 150, 55},
+    {'k', "keypad +", '+', 78, 78},
+    {'l', "keypad ,", ',', 0, 0},
+    {'m', "keypad -", '-', 142, 74},
+    {'n', "keypad .", '.', 147, 0},
+    {'o', "keypad /", '/', 149, 164},
+    {'p', "keypad 0", '0', 146, 0},
+    {'q', "keypad 1", '1', 117, 0},
+    {'r', "keypad 2", '2', 145, 0},
+    {'s', "keypad 3", '3', 118, 0},
+    {'t', "keypad 4", '4', 115, 0},
+    {'u', "keypad 5", '5', 143, 0},
+    {'v', "keypad 6", '6', 116, 0},
+    {'w', "keypad 7", '7', 119, 0},
+    {'x', "keypad 8", '8', 141, 0},
+    {'y', "keypad 9", '9', 132, 0},
+    {'M', "keypad Enter", 13, 0, 166},
+    {'X', "keypad =", '=', 0, 0},
+}};
+
+const TKeypadKey* FindKeypadKey(char final) {
+  for (const TKeypadKey& key : KeypadKeys) {
+    if (key.final == final) return &key;
+  }
+  return nullptr;
+}
+
+std::optional<std::uint8_t> KeypadCode(const TKeypadKey& key, TModifiers modifiers) {
+  const std::uint8_t code = modifiers.Alt ? key.alt : modifiers.Ctrl ? key.ctrl : 0;
+  if (code == 0) return std::nullopt;
+  return code;
+}
+
 TModifiers TModifiers::FromParameter(int parameter) {
   if (parameter < 2) return {};
   const int bits = parameter - 1;

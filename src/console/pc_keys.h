@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 // The keys that type no character, and the PC extended codes that they give with each modifier.
 enum class TNamedKey : std::uint8_t {
@@ -48,3 +50,22 @@ std::optional<std::uint8_t> AltCode(std::uint8_t byte);
 
 // Shift+Tab's second code.
 constexpr std::uint8_t ShiftTabCode = 15;
+
+// A key of the numeric keypad as a terminal in keypad application mode sends it (ESC O and a
+// final byte, with xterm's modifier parameter between them when a modifier is held): what it
+// types, and its second codes with Ctrl and with Alt, 0 where the PC gives it none.
+struct TKeypadKey {
+  char final;
+  std::string_view name;
+  std::uint8_t typed;
+  std::uint8_t ctrl;
+  std::uint8_t alt;
+};
+extern const std::array<TKeypadKey, 18> KeypadKeys;
+
+// The keypad key whose SS3 sequence ends in final, if there is one.
+const TKeypadKey* FindKeypadKey(char final);
+
+// The second code of a keypad key held with Ctrl or Alt (Alt wins over Ctrl); none without
+// either, where the key types its byte, and none where the PC has no code for it.
+std::optional<std::uint8_t> KeypadCode(const TKeypadKey& key, TModifiers modifiers);

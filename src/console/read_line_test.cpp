@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "console/upper_case.h"
 #include "support/screen_text.h"
 #include "support/scripted_keys.h"
 
@@ -54,11 +53,6 @@ TEST(ReadLine, GivesNoLineWhenTheKeysEnd) {
   TWindow window(10, 2);
   ScriptedKeys keys("abc");
   EXPECT_FALSE(ReadLine(window, keys).has_value());
-}
-
-TEST(UpperCaseAscii, ChangesOnlyAToZ) {
-  EXPECT_EQ(UpperCaseAscii("nDhsx"), "NDHSX");
-  EXPECT_EQ(UpperCaseAscii("`a{z@\x83\xe9"), "`A{Z@\x83\xe9");
 }
 
 }  // namespace

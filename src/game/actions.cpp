@@ -1,31 +1,50 @@
 #include "game/actions.h"
 
+#include <array>
+
 #include "cards/deck.h"
 #include "cards/hand_value.h"
 #include "screens/card_boxes.h"
+#include "screens/layout.h"
 #include "screens/messages.h"
 #include "screens/status_line.h"
 #include "screens/title.h"
 
 namespace {
 
+// Which of D, H and S may act, in each of the game's states.
+struct TCommandFlags {
+  bool canDeal;
+  bool canHit;
+  bool canStay;
+};
+constexpr TCommandFlags MatchReady = {true, false, false};
+constexpr TCommandFlags PlayersTurn = {false, true, true};
+constexpr TCommandFlags FullHand = {false, false, true};  // the player's turn with six cards
+constexpr TCommandFlags RoundOver = {true, false, false};
+
+void Enter(TGameState& game, const TCommandFlags& state) {
+  game.CanDeal = state.canDeal;
+  game.CanHit = state.canHit;
+  game.CanStay = state.canStay;
+}
+
+// The console's generator as the deck draws from it.
+TRandomBelow DrawsFrom(TConsole& console) {
+  return [&console](std::uint32_t n) { return console.Random.RandomBelow(n); };
+}
+
 // Deals the next card of the deck into a slot of a hand; the slot keeps its own copy, so a
 // later shuffle never changes a card in a hand.
 void DealInto(TGameState& game, TConsole& console, TCards& hand, std::int32_t slot, bool faceUp) {
-  game.LastDealt = NextCardIndex(game.LastDealt, game.Deck, [&console](std::uint32_t n) {
-    return console.Random.RandomBelow(n);
-  });
+  game.LastDealt = NextCardIndex(game.LastDealt, game.Deck, DrawsFrom(console));
   hand[static_cast<std::size_t>(slot)] =
       THandSlot{game.Deck[static_cast<std::size_t>(game.LastDealt)], faceUp};
 }
 
-void SetFlags(TGameState& game, bool canDeal, bool canHit, bool canStay) {
-  game.CanDeal = canDeal;
-  game.CanHit = canHit;
-  game.CanStay = canStay;
-}
-
-void ShowPlayerStatus(TGameState& game, TWindow& window) {
+// Both status lines while the dealer's hole card is face down: the player's totals, no dealer
+// value.
+void ShowStatusWithHoleCard(const TGameState& game, TWindow& window) {
   ShowStatus(window, NoValue, game.PlayerHard, game.PlayerSoft, game.DealerScore, game.PlayerScore);
 }
 
@@ -35,18 +54,64 @@ std::int32_t StandWithSixCards(const TGameState& game) {
   return game.DealerSoft <= 21 ? game.DealerSoft : game.DealerHard;
 }
 
+// The dealer turns its hole card and draws until it stands, or holds six cards.
+void DealerPlays(TGameState& game, TConsole& console) {
+  game.DealerHand[2].FaceUp = true;
+  game.DealerFinal =
+      DealerDecision(game.DealerHand, game.DealerCount, game.DealerHard, game.DealerSoft);
+  while (game.DealerFinal == 0) {
+    if (game.DealerCount == HandSlots) {
+      game.DealerFinal = StandWithSixCards(game);
+      break;
+    }
+    ++game.DealerCount;
+    DealInto(game, console, game.DealerHand, game.DealerCount, true);
+    game.DealerFinal =
+        DealerDecision(game.DealerHand, game.DealerCount, game.DealerHard, game.DealerSoft);
+  }
+}
+
+// What each winner of a round is shown and scores.
+struct TOutcome {
+  const char* winner;  // as DecideWinner names it
+  TRoundResult result;
+  std::int32_t TGameState::*score;  // null: nobody scores
+};
+constexpr std::array<TOutcome, 3> Outcomes = {{
+    {"player", TRoundResult::PlayerWins, &TGameState::PlayerScore},
+    {"dealer", TRoundResult::DealerWins, &TGameState::DealerScore},
+    {"", TRoundResult::StandOff, nullptr},
+}};
+
+// Decides the round between the dealer's standing value and the player's, scores it and shows
+// the dealer's whole hand and both values.
+void ScoreRound(TGameState& game, TWindow& window) {
+  game.PlayerFinal = PlayerStandingValue(game.PlayerHard, game.PlayerSoft);
+  game.Winner = DecideWinner(game.DealerFinal, game.PlayerFinal);
+  for (const TOutcome& outcome : Outcomes) {
+    if (game.Winner != outcome.winner) continue;
+    ShowResult(window, outcome.result);
+    if (outcome.score != nullptr) ++(game.*outcome.score);
+    break;
+  }
+  DrawHand(window, game.DealerHand, game.DealerCount, "dealer", SuitColours);
+  ShowStatus(window, game.DealerFinal, game.PlayerHard, game.PlayerSoft, game.DealerScore,
+             game.PlayerScore);
+  Enter(game, RoundOver);
+}
+
 }  // namespace
 
 void NewGame(TGameState& game, TConsole& console) {
   game.DealerScore = 0;
   game.PlayerScore = 0;
-  ShuffleDeck(game.Deck, [&console](std::uint32_t n) { return console.Random.RandomBelow(n); });
+  ShuffleDeck(game.Deck, DrawsFrom(console));
   game.LastDealt = 0;
   ShowTitle(console.Window, "");
   ShowStatus(console.Window, NoValue, NoValue, NoValue, game.DealerScore, game.PlayerScore);
   ClearTable(console.Window);
   ShowKeyLegend(console.Window);
-  SetFlags(game, true, false, false);
+  Enter(game, MatchReady);
 }
 
 void Deal(TGameState& game, TConsole& console) {
@@ -63,11 +128,11 @@ void Deal(TGameState& game, TConsole& console) {
   DrawHand(window, game.PlayerHand, game.PlayerCount, "player", SuitColours);
   EvaluateHand(game.DealerHand, game.DealerCount, game.DealerHard, game.DealerSoft);
   EvaluateHand(game.PlayerHand, game.PlayerCount, game.PlayerHard, game.PlayerSoft);
-  ShowPlayerStatus(game, window);
+  ShowStatusWithHoleCard(game, window);
   // Blanked once more, now in the colours that DrawHand left.
-  window.MoveCursor(50, 15);
+  window.MoveCursor(MessageColumn, PlayerStatusRow);
   window.ClearToEndOfLine();
-  SetFlags(game, false, true, true);
+  Enter(game, PlayersTurn);
 }
 
 void Hit(TGameState& game, TConsole& console) {
@@ -79,42 +144,14 @@ void Hit(TGameState& game, TConsole& console) {
   if (game.PlayerHard > 21) {
     ShowResult(window, TRoundResult::PlayerBusted);
     ++game.DealerScore;
-    SetFlags(game, true, false, false);
+    Enter(game, RoundOver);
   } else if (game.PlayerCount == HandSlots) {
-    game.CanHit = false;  // the hand is full; S still ends the turn
+    Enter(game, FullHand);
   }
-  ShowPlayerStatus(game, window);
+  ShowStatusWithHoleCard(game, window);
 }
 
 void Stay(TGameState& game, TConsole& console) {
-  game.DealerHand[2].FaceUp = true;
-  game.DealerFinal =
-      DealerDecision(game.DealerHand, game.DealerCount, game.DealerHard, game.DealerSoft);
-  while (game.DealerFinal == 0) {
-    if (game.DealerCount == HandSlots) {
-      game.DealerFinal = StandWithSixCards(game);
-      break;
-    }
-    ++game.DealerCount;
-    DealInto(game, console, game.DealerHand, game.DealerCount, true);
-    game.DealerFinal =
-        DealerDecision(game.DealerHand, game.DealerCount, game.DealerHard, game.DealerSoft);
-  }
-  game.PlayerFinal = PlayerStandingValue(game.PlayerHard, game.PlayerSoft);
-  game.Winner = DecideWinner(game.DealerFinal, game.PlayerFinal);
-
-  TWindow& window = console.Window;
-  if (game.Winner == "player") {
-    ShowResult(window, TRoundResult::PlayerWins);
-    ++game.PlayerScore;
-  } else if (game.Winner == "dealer") {
-    ShowResult(window, TRoundResult::DealerWins);
-    ++game.DealerScore;
-  } else {
-    ShowResult(window, TRoundResult::StandOff);
-  }
-  DrawHand(window, game.DealerHand, game.DealerCount, "dealer", SuitColours);
-  ShowStatus(window, game.DealerFinal, game.PlayerHard, game.PlayerSoft, game.DealerScore,
-             game.PlayerScore);
-  SetFlags(game, true, false, false);
+  DealerPlays(game, console);
+  ScoreRound(game, console.Window);
 }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string_view>
+#include <vector>
+
 #include "cards/hand_value.h"
+#include "support/case_name.h"
 #include "support/game_fixture.h"
 #include "support/golden.h"
 #include "support/screen_text.h"
@@ -67,36 +72,6 @@ TEST_F(Round, ABustScoresForTheDealerAndNeverShowsTheHoleCard) {
   EXPECT_EQ(TextColourRows(window, {50, 15, 11, 1})[0], "RRRRRRRRRRR");
 }
 
-TEST_F(Round, ADealerWinAfterDrawing) {
-  DealRigged({"10H", "6D", "8C", "QS", "3H"});  // dealer 16, draws the 3
-  Stay(game, console);
-  EXPECT_EQ(Flags(), "D--");
-  EXPECT_EQ(game.DealerCount, 3);
-  EXPECT_EQ(game.DealerFinal, 19);
-  EXPECT_EQ(game.PlayerFinal, 18);
-  EXPECT_EQ(game.Winner, "dealer");
-  EXPECT_EQ(DealerLine(), "Dealer: 19              Game score: 1            Dealer wins");
-  EXPECT_EQ(TextRows(window, {28, 6, 3, 1})[0], "|3 ");  // drawn after the result
-}
-
-TEST_F(Round, AStandOffScoresNothing) {
-  DealRigged({"10H", "10D", "8C", "8S"});
-  Stay(game, console);
-  EXPECT_EQ(game.Winner, "");
-  EXPECT_EQ(game.DealerScore + game.PlayerScore, 0);
-  EXPECT_EQ(DealerLine(), "Dealer: 18              Game score: 0            Stand-off");
-  EXPECT_EQ(TextColourRows(window, {50, 3, 9, 1})[0], "YYYYYYYYY");
-}
-
-TEST_F(Round, ADealerBustIsThePlayersWin) {
-  DealRigged({"10H", "10D", "7C", "6S", "9H"});
-  Stay(game, console);
-  EXPECT_EQ(game.DealerFinal, 25);
-  EXPECT_EQ(game.PlayerScore, 1);
-  EXPECT_EQ(DealerLine(), "Dealer: 25              Game score: 0");
-  EXPECT_EQ(PlayerLine(), "Player: 17              Game score: 1            You win!");
-}
-
 TEST_F(Round, ThePlayersTwoAcesShowAsBlackjackAndTheTurnGoesOn) {
   DealRigged({"AH", "9D", "AC", "8S", "5H"});
   EXPECT_EQ(PlayerLine(), "Player: Blackjack!      Game score: 0");
@@ -107,15 +82,6 @@ TEST_F(Round, ThePlayersTwoAcesShowAsBlackjackAndTheTurnGoesOn) {
   EXPECT_EQ(PlayerLine(), "Player: 7/27            Game score: 0");
   Stay(game, console);
   EXPECT_EQ(game.PlayerFinal, 7);
-}
-
-TEST_F(Round, TheDealersTwoAcesStandAtOnce) {
-  DealRigged({"10H", "AD", "QC", "AS", "5H"});
-  Stay(game, console);
-  EXPECT_EQ(game.DealerCount, 2);
-  EXPECT_EQ(game.DealerFinal, BlackjackMark);
-  EXPECT_EQ(game.Winner, "dealer");
-  EXPECT_EQ(DealerLine(), "Dealer: Blackjack!      Game score: 1            Dealer wins");
 }
 
 TEST_F(Round, ThePlayerStaysWithTheHardTotalWhenTheSoftIsBust) {
@@ -160,20 +126,129 @@ TEST_F(Round, SixPlayerCardsEndTheHitting) {
   EXPECT_EQ(game.Winner, "player");
 }
 
-TEST_F(Round, ADealerWithSixCardsBelow17StandsWithWhatItHas) {
-  DealRigged({"10H", "2D", "9C", "2S", "2H", "3C", "3D", "4S", "KH"});
-  Stay(game, console);
-  EXPECT_EQ(game.DealerCount, 6);
-  EXPECT_EQ(game.DealerFinal, 16);
-  EXPECT_EQ(game.Winner, "player");
-  EXPECT_EQ(game.LastDealt, 8);  // the K was never dealt
-  EXPECT_EQ(DealerLine(), "Dealer: 16              Game score: 0");
-}
-
 TEST_F(Round, TheEndOfARoundOnScreen) {
   DealRigged({"AH", "10D", "AC", "6S", "9H"});
   Stay(game, console);
   EXPECT_TRUE(MatchesGolden(window, "round_over"));
 }
+
+// A round that the player stays in at once: the dealer's play, the winner and the scores, on
+// screen too.
+struct StayCase {
+  const char* name;
+  std::vector<const char*> cards;  // player, dealer, player, dealer, then as drawn
+  std::int32_t dealerCount;
+  std::int32_t dealerFinal;
+  std::int32_t playerFinal;
+  const char* winner;
+  std::int32_t dealerScore;
+  std::int32_t playerScore;
+  std::int32_t lastDealt;
+  const char* dealerLine;
+  const char* playerLine;
+  std::string thirdDealerCard;  // the top of its box's label, blank when it has none
+  std::uint8_t messageRow;
+  const char* messageColours;
+};
+
+void PrintTo(const StayCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Stays : public Round, public testing::WithParamInterface<StayCase> {};
+
+TEST_P(Stays, TheDealerPlaysAndTheRoundIsScored) {
+  const StayCase& c = GetParam();
+  Rig(c.cards);
+  Deal(game, console);
+  Stay(game, console);
+  EXPECT_EQ(Flags(), "D--");
+  EXPECT_EQ(game.DealerCount, c.dealerCount);
+  EXPECT_EQ(game.DealerFinal, c.dealerFinal);
+  EXPECT_EQ(game.PlayerFinal, c.playerFinal);
+  EXPECT_EQ(game.Winner, c.winner);
+  EXPECT_EQ(game.DealerScore, c.dealerScore);
+  EXPECT_EQ(game.PlayerScore, c.playerScore);
+  EXPECT_EQ(game.LastDealt, c.lastDealt);  // no card dealt beyond the dealer's last
+  EXPECT_EQ(DealerLine(), c.dealerLine);
+  EXPECT_EQ(PlayerLine(), c.playerLine);
+  EXPECT_EQ(TextRows(window, {28, 6, 3, 1})[0], c.thirdDealerCard);  // drawn after the result
+  const int length = static_cast<int>(std::string_view(c.messageColours).size());
+  EXPECT_EQ(TextColourRows(window, {50, c.messageRow, length, 1})[0], c.messageColours);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, Stays,
+    testing::Values(StayCase{"a dealer win after drawing",
+                             {"10H", "6D", "8C", "QS", "3H"},
+                             3,
+                             19,
+                             18,
+                             "dealer",
+                             1,
+                             0,
+                             5,
+                             "Dealer: 19              Game score: 1            Dealer wins",
+                             "Player: 18              Game score: 0",
+                             "|3 ",
+                             3,
+                             "RRRRRRRRRRR"},
+                    StayCase{"a stand-off scores nothing",
+                             {"10H", "10D", "8C", "8S"},
+                             2,
+                             18,
+                             18,
+                             "",
+                             0,
+                             0,
+                             4,
+                             "Dealer: 18              Game score: 0            Stand-off",
+                             "Player: 18              Game score: 0",
+                             "   ",
+                             3,
+                             "YYYYYYYYY"},
+                    StayCase{"a dealer bust is the player's win",
+                             {"10H", "10D", "7C", "6S", "9H"},
+                             3,
+                             25,
+                             17,
+                             "player",
+                             0,
+                             1,
+                             5,
+                             "Dealer: 25              Game score: 0",
+                             "Player: 17              Game score: 1            You win!",
+                             "|9 ",
+                             15,
+                             "GGGGGGGG"},
+                    StayCase{"the dealer's two aces stand at once",
+                             {"10H", "AD", "QC", "AS", "5H"},
+                             2,
+                             BlackjackMark,
+                             20,
+                             "dealer",
+                             1,
+                             0,
+                             4,
+                             "Dealer: Blackjack!      Game score: 1            Dealer wins",
+                             "Player: 20              Game score: 0",
+                             "   ",
+                             3,
+                             "RRRRRRRRRRR"},
+                    StayCase{"a dealer with six cards below 17 stands with what it has",
+                             {"10H", "2D", "9C", "2S", "2H", "3C", "3D", "4S", "KH"},
+                             6,
+                             16,
+                             19,
+                             "player",
+                             0,
+                             1,
+                             8,
+                             "Dealer: 16              Game score: 0",
+                             "Player: 19              Game score: 1            You win!",
+                             "|2 ",
+                             15,
+                             "GGGGGGGG"}),
+    [](const testing::TestParamInfo<StayCase>& round) { return CaseName(round.param.name); });
 
 }  // namespace

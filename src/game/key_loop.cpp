@@ -1,5 +1,7 @@
 #include "game/key_loop.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "cards/deck.h"
@@ -9,29 +11,39 @@
 
 namespace {
 
-void ExitSequence(TWindow& window) {
-  window.SetBackgroundColour(Black);
-  window.SetTextColour(LightCyan);
-  window.ClearScreen();
+// The blank screen that the game leaves behind.
+void ShowExitScreen(TGameState& /*game*/, TConsole& console) {
+  console.Window.SetBackgroundColour(Black);
+  console.Window.SetTextColour(LightCyan);
+  console.Window.ClearScreen();
 }
 
-// Runs the first rule that holds; keys whose flag is false do nothing.
-void Dispatch(const std::string& letter, TGameState& game, TConsole& console) {
-  if (letter == "N") {
-    NewGame(game, console);
-  } else if (letter == "D" && game.CanDeal) {
-    Deal(game, console);
-  } else if (letter == "H" && game.CanHit) {
-    Hit(game, console);
-  } else if (letter == "S" && game.CanStay) {
-    Stay(game, console);
-  } else if (letter == "X") {
-    ExitSequence(console.Window);
+enum class TAfter : std::uint8_t { NextKey, Leave };
+
+// A command letter, the flag that lets it act (none: it always acts), and what it does.
+struct TCommand {
+  char letter;
+  bool TGameState::*flag;
+  void (*action)(TGameState&, TConsole&);
+  TAfter after;
+};
+
+constexpr std::array<TCommand, 5> Commands = {{
+    {'N', nullptr, NewGame, TAfter::NextKey},
+    {'D', &TGameState::CanDeal, Deal, TAfter::NextKey},
+    {'H', &TGameState::CanHit, Hit, TAfter::NextKey},
+    {'S', &TGameState::CanStay, Stay, TAfter::NextKey},
+    {'X', nullptr, ShowExitScreen, TAfter::Leave},
+}};
+
+// The command that the letter runs now, if any; keys whose flag is false do nothing.
+const TCommand* CommandFor(char letter, const TGameState& game) {
+  for (const TCommand& command : Commands) {
+    if (command.letter == letter && (command.flag == nullptr || game.*command.flag)) {
+      return &command;
+    }
   }
-}
-
-bool IsCommand(const std::string& letter) {
-  return letter == "D" || letter == "H" || letter == "N" || letter == "S" || letter == "X";
+  return nullptr;
 }
 
 }  // namespace
@@ -52,9 +64,10 @@ bool RunGame(TGameState& game, TConsole& console, const TSeeder& seed) {
       game.KeyChar = *second;
     }
     const std::string letter = UpperCaseAscii(std::string(1, static_cast<char>(game.KeyChar)));
-    if (!IsCommand(letter)) continue;
-    Dispatch(letter, game, console);
-    if (letter == "X") return true;
+    const TCommand* command = CommandFor(letter[0], game);
+    if (command == nullptr) continue;
+    command->action(game, console);
+    if (command->after == TAfter::Leave) return true;
   }
   return false;
 }

@@ -127,9 +127,10 @@ TEST(KeyLoop, ScoresAddUpOverManyRounds) {
   ScriptedKeys keys("\r");
   for (int round = 0; round < 40; ++round) keys.Type(round % 2 ? "dhs" : "ds");
   GameRun run(keys, 99);
-  // Every round ends with a score for one side or a stand-off, and the deck ran round twice.
-  EXPECT_LE(run.game.DealerScore + run.game.PlayerScore, 40);
-  EXPECT_GE(run.game.DealerScore + run.game.PlayerScore, 20);
+  // Seed 99's 40 rounds, in which the deck runs out three times: 27 for the dealer, 10 for the
+  // player and 3 stand-offs. A round scored twice or not at all changes the sum.
+  EXPECT_EQ(run.game.DealerScore, 27);
+  EXPECT_EQ(run.game.PlayerScore, 10);
   EXPECT_EQ(run.Flags(), "D--");
 }
 

@@ -1,6 +1,9 @@
 #include "screens/messages.h"
 
+#include <array>
 #include <cstdint>
+
+#include "screens/layout.h"
 
 namespace {
 
@@ -10,32 +13,26 @@ struct TMessage {
   std::uint8_t colour;
 };
 
-TMessage MessageOf(TRoundResult kind) {
-  switch (kind) {
-    case TRoundResult::PlayerBusted:
-      return {"You busted!", 15, LightRed};
-    case TRoundResult::PlayerWins:
-      return {"You win!", 15, LightGreen};
-    case TRoundResult::DealerWins:
-      return {"Dealer wins", 3, LightRed};
-    case TRoundResult::StandOff:
-      return {"Stand-off", 3, Yellow};
-  }
-  return {"", 3, LightGray};
-}
+// By TRoundResult: the player's side gets its own results, the dealer's the others.
+constexpr std::array<TMessage, 4> Messages = {{
+    {"You busted!", PlayerStatusRow, LightRed},
+    {"You win!", PlayerStatusRow, LightGreen},
+    {"Dealer wins", DealerStatusRow, LightRed},
+    {"Stand-off", DealerStatusRow, Yellow},
+}};
 
 }  // namespace
 
 void ShowResult(TWindow& window, TRoundResult kind) {
-  const TMessage message = MessageOf(kind);
-  window.MoveCursor(50, message.row);
+  const TMessage& message = Messages[static_cast<std::size_t>(kind)];
+  window.MoveCursor(MessageColumn, message.row);
   window.SetTextColour(message.colour);
   window.WriteText(message.text);
   window.SetTextColour(LightGray);
 }
 
 void ShowKeyLegend(TWindow& window) {
-  window.MoveCursor(1, 27);
+  window.MoveCursor(1, LegendRow);
   window.SetTextColour(LightCyan);
   window.WriteLine("To play the game, push one of the following keyboard keys:");
   window.WriteText("  N = New game - D = Deal - H = Hit - S = Stay - X = Exit");

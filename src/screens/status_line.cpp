@@ -1,13 +1,9 @@
 #include "screens/status_line.h"
 
 #include "cards/hand_value.h"
+#include "screens/layout.h"
 
 namespace {
-
-constexpr std::uint8_t DealerRow = 3;
-constexpr std::uint8_t PlayerRow = 15;
-constexpr std::uint8_t ValueColumn = 9;
-constexpr std::uint8_t ScoreColumn = 25;
 
 // The label's blanks run to column 18, so they also erase what a longer value left there.
 void WriteLabel(TWindow& window, std::uint8_t row, const char* label) {
@@ -26,7 +22,7 @@ void WriteScore(TWindow& window, std::uint8_t row, std::int32_t score) {
 
 void ShowStatus(TWindow& window, std::int32_t dealerValue, std::int32_t playerHard,
                 std::int32_t playerSoft, std::int32_t dealerScore, std::int32_t playerScore) {
-  WriteLabel(window, DealerRow, "Dealer:           ");
+  WriteLabel(window, DealerStatusRow, "Dealer:           ");
   if (dealerValue == NoValue && playerHard == NoValue) {
     window.WriteText("-");
   } else if (dealerValue == NoValue) {
@@ -36,9 +32,9 @@ void ShowStatus(TWindow& window, std::int32_t dealerValue, std::int32_t playerHa
   } else {
     window.WriteText(dealerValue);
   }
-  WriteScore(window, DealerRow, dealerScore);
+  WriteScore(window, DealerStatusRow, dealerScore);
 
-  WriteLabel(window, PlayerRow, "Player:           ");
+  WriteLabel(window, PlayerStatusRow, "Player:           ");
   if (playerHard == NoValue) {
     window.WriteText("-");
   } else if (playerHard == BlackjackMark) {
@@ -50,5 +46,5 @@ void ShowStatus(TWindow& window, std::int32_t dealerValue, std::int32_t playerHa
       window.WriteText(playerSoft);
     }
   }
-  WriteScore(window, PlayerRow, playerScore);
+  WriteScore(window, PlayerStatusRow, playerScore);
 }

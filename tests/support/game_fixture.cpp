@@ -14,7 +14,7 @@ GameTable::GameTable() {
   NewGame(game, console);
 }
 
-void GameTable::Rig(std::initializer_list<const char*> cards) {
+void GameTable::Rig(const std::vector<const char*>& cards) {
   std::size_t position = static_cast<std::size_t>(game.LastDealt);
   for (const char* card : cards) {
     position = position % 52 + 1;

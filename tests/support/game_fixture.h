@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "game/game_state.h"
@@ -19,7 +19,7 @@ class GameTable : public testing::Test {
   GameTable();
 
   // Puts these cards at the next positions of the deck, from the one after LastDealt.
-  void Rig(std::initializer_list<const char*> cards);
+  void Rig(const std::vector<const char*>& cards);
   // The slot's card and whether it lies face up.
   std::string SlotName(const TCards& hand, std::size_t slot) const;
 

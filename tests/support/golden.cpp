@@ -1,8 +1,10 @@
 #include "support/golden.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "support/screen_text.h"
 
@@ -10,6 +12,48 @@ namespace {
 
 std::string GoldenPath(const std::string& name) {
   return std::string(BLACKJACK_SOURCE_DIR) + "/tests/golden/" + name + ".screen";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Where two screen dumps first differ: the section and its row, the column of the first cell
+// that differs, and both rows. A row of cells is written "|...|", so the column is the index of
+// the first differing character; any other line (a section's title, the cursor) is shown whole.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+  const std::vector<std::string> want = Lines(expected);
+  const std::vector<std::string> got = Lines(actual);
+  std::string section = "the start";
+  int row = 0;
+  for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
+    const std::string wanted = i < want.size() ? want[i] : "(nothing)";
+    const std::string drawn = i < got.size() ? got[i] : "(nothing)";
+    const bool cells = wanted.starts_with('|');
+    if (cells) {
+      ++row;
+    } else {
+      section = wanted;
+      row = 0;
+    }
+    if (wanted == drawn) continue;
+    std::ostringstream out;
+    if (cells) {
+      std::size_t column = 0;
+      while (column < wanted.size() && column < drawn.size() && wanted[column] == drawn[column]) {
+        ++column;
+      }
+      out << section << ", row " << row << ", column " << column << " differs";
+    } else {
+      out << "line " << i + 1 << " differs";
+    }
+    out << "\n  golden: " << wanted << "\n  drawn:  " << drawn;
+    return out.str();
+  }
+  return "no difference";
 }
 
 void AddSection(std::ostringstream& out, const char* title, const std::vector<std::string>& rows) {
@@ -41,6 +85,6 @@ testing::AssertionResult MatchesGolden(const TWindow& window, const std::string&
   std::ostringstream expected;
   expected << file.rdbuf();
   if (expected.str() == actual) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "the screen differs from " << path << "; it is:\n"
-                                     << actual;
+  return testing::AssertionFailure()
+         << "the screen differs from " << path << ": " << FirstDifference(expected.str(), actual);
 }
