@@ -24,7 +24,7 @@ TEST_F(PresenterTest, FirstPresentDrawsEveryCellOfTheModel) {
   window.SetTextColour(Yellow);
   window.WriteText("Hi");
   presenter.Present(window);
-  EXPECT_EQ(terminal.puts, 78 * 28);
+  EXPECT_EQ(terminal.cells, 78 * 28);
   EXPECT_EQ(terminal.Row(2), "  Hi");
   EXPECT_EQ(terminal.AttrAt(3, 2), 0x0E);
   EXPECT_EQ(terminal.cursorColumn, 5);
@@ -38,13 +38,15 @@ TEST_F(PresenterTest, SendsOnlyChangedCellsAndNothingWhenNothingChanged) {
   presenter.Present(window);
   EXPECT_EQ(terminal.flushes, flushes);
 
+  terminal.cells = 0;
   terminal.puts = 0;
   window.MoveCursor(10, 5);
   window.WriteText("abc");
   window.MoveCursor(10, 5);
   window.WriteText("a");  // rewritten as it was: not sent again
   presenter.Present(window);
-  EXPECT_EQ(terminal.puts, 3);
+  EXPECT_EQ(terminal.cells, 3);
+  EXPECT_EQ(terminal.puts, 1);  // neighbours in the same colours go as one run
   EXPECT_EQ(terminal.Row(5), "         abc");
 }
 
@@ -81,10 +83,10 @@ TEST_F(PresenterTest, ASmallTerminalShowsTheNoticeUntilItIsLargeEnough) {
 TEST_F(PresenterTest, RepaintDrawsEverythingAgain) {
   presenter.Present(window);
   terminal.Clear();
-  terminal.puts = 0;
+  terminal.cells = 0;
   presenter.Repaint();
   presenter.Present(window);
-  EXPECT_EQ(terminal.puts, 78 * 28);
+  EXPECT_EQ(terminal.cells, 78 * 28);
 }
 
 // A terminal that reports no size (0x0) is a small one: the first present already hides the
