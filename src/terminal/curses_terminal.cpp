@@ -65,11 +65,14 @@ void OfferCappedSize() {
 }
 
 // Until curses has once come back from endwin, it flushes its output after every cursor move: a
-// screen would go out as a write a row. An endwin whose output goes nowhere puts it in the state of
-// a program that has been suspended (its terminal modes, set on a file that is not a terminal,
-// stay as they are), and the first refresh comes back from it as from a suspension, with every
-// later refresh in one write. No signal is let in while standard output points elsewhere.
+// screen would go out as a write a row. So what it has sent so far goes out (a move to where the
+// cursor is only flushes), then an endwin and a refresh whose output goes nowhere take it through
+// a suspension and back (the terminal modes they set, on a file that is not a terminal, stay as
+// they are); from then on a refresh is one write. Curses now takes the screen as blank, and the
+// presenter's first present clears it anyway. No signal is let in while standard output points
+// elsewhere.
 void LeaveTheStartingState() {
+  mvcur(0, 0, 0, 0);
   sigset_t all;
   sigset_t before;
   sigfillset(&all);
@@ -78,6 +81,7 @@ void LeaveTheStartingState() {
   const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (saved >= 0 && nowhere >= 0 && dup2(nowhere, STDOUT_FILENO) == STDOUT_FILENO) {
     endwin();
+    refresh();
     dup2(saved, STDOUT_FILENO);
   }
   if (nowhere >= 0) close(nowhere);
@@ -130,7 +134,7 @@ TTerminalProblem TCursesTerminal::Start() {
 
 void TCursesTerminal::Stop() {
   if (!started_ || stopped_) return;
-  curs_set(1);
+  ShowCursor(1);
   endwin();
   RestoreInput();
   stopped_ = true;
@@ -228,11 +232,14 @@ const TCursesTerminal::TCursesStyle& TCursesTerminal::StyleOf(std::uint8_t attr)
 
 void TCursesTerminal::PlaceCursor(int column, int row, bool visible) {
   cursor_ = {column, row};
-  const int visibility = visible ? 1 : 0;
-  if (visibility != cursorVisibility_) {
-    curs_set(visibility);
-    cursorVisibility_ = visibility;
-  }
+  ShowCursor(visible ? 1 : 0);
+}
+
+void TCursesTerminal::ShowCursor(int visibility) {
+  // curs_set writes at once, a write of its own: only when the visibility changes.
+  if (visibility == cursorVisibility_) return;
+  curs_set(visibility);
+  cursorVisibility_ = visibility;
 }
 
 void TCursesTerminal::Flush() {

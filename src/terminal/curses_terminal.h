@@ -44,6 +44,7 @@ class TCursesTerminal : public TTerminal {
   };
   const TCursesStyle& StyleOf(std::uint8_t attr);
   short PairFor(const TTextStyle& style);
+  void ShowCursor(int visibility);  // 0 hidden, 1 normal
   // Curses sets the modes of the output's terminal; keys read from another one need them too.
   void SetInputRaw();
   void RestoreInput();
