@@ -232,6 +232,8 @@ const TCursesTerminal::TCursesStyle& TCursesTerminal::StyleOf(std::uint8_t attr)
 
 void TCursesTerminal::PlaceCursor(int column, int row, bool visible) {
   cursor_ = {column, row};
+  // A hidden cursor may stay wherever the last cell left it: no move is sent for it.
+  leaveok(stdscr, visible ? FALSE : TRUE);
   ShowCursor(visible ? 1 : 0);
 }
 
@@ -243,9 +245,9 @@ void TCursesTerminal::ShowCursor(int visibility) {
 }
 
 void TCursesTerminal::Flush() {
-  // The cells written since the cursor was placed moved curses' own cursor: the terminal's goes
+  // The cells written since the cursor was placed moved curses' own cursor: a shown one goes
   // where the window has it.
-  move(cursor_.Row - 1, cursor_.Column - 1);
+  if (cursorVisibility_ == 1) move(cursor_.Row - 1, cursor_.Column - 1);
   refresh();
 }
 
