@@ -50,6 +50,35 @@ TEST_F(PresenterTest, SendsOnlyChangedCellsAndNothingWhenNothingChanged) {
   EXPECT_EQ(terminal.Row(5), "         abc");
 }
 
+// Cells of other colours, or unchanged ones, between changed cells end a run; the count of cells
+// handed over is exactly the count that changed, in a row the window marked and one it did not.
+TEST_F(PresenterTest, HandsOverRunsOfChangedCellsOnly) {
+  window.MoveCursor(1, 7);
+  window.WriteText("abcdef");
+  presenter.Present(window);
+  terminal.cells = 0;
+  terminal.puts = 0;
+  window.MoveCursor(1, 7);
+  window.WriteText("xb");  // x changed, b as it was
+  window.SetTextColour(Yellow);
+  window.WriteText("CD");  // new colours: a run of their own
+  window.MoveCursor(70, 28);
+  window.WriteText("z");
+  presenter.Present(window);
+  EXPECT_EQ(terminal.cells, 4);
+  EXPECT_EQ(terminal.puts, 3);
+  EXPECT_EQ(terminal.Row(7), "xbCDef");
+  EXPECT_EQ(terminal.AttrAt(3, 7), 0x0E);
+  EXPECT_EQ(terminal.Row(28).back(), 'z');
+
+  terminal.cells = 0;
+  window.MoveCursor(1, 7);
+  window.SetTextColour(LightGray);
+  window.WriteText("x");  // the row is marked, but nothing in it differs from what is shown
+  presenter.Present(window);
+  EXPECT_EQ(terminal.cells, 0);
+}
+
 TEST_F(PresenterTest, ShowsAHiddenCursorHidden) {
   window.HideCursor();
   presenter.Present(window);
