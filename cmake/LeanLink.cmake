@@ -13,6 +13,7 @@ function(blackjack_lean_link)
     if(TARGET ${program})
       target_link_options(${program} PRIVATE -static-libstdc++ -static-libgcc LINKER:--as-needed
                           LINKER:--gc-sections)
+      target_sources(${program} PRIVATE ${CMAKE_SOURCE_DIR}/src/runtime/plain_terminate.cpp)
     endif()
   endforeach()
   # Each function and datum in a section of its own, so that the linker leaves out what is unused.

@@ -66,11 +66,11 @@ void OfferCappedSize() {
 
 // Until curses has once come back from endwin, it flushes its output after every cursor move: a
 // screen would go out as a write a row. So what it has sent so far goes out (a move to where the
-// cursor is only flushes), then an endwin and a refresh whose output goes nowhere take it through
-// a suspension and back (the terminal modes they set, on a file that is not a terminal, stay as
-// they are); from then on a refresh is one write. Curses now takes the screen as blank, and the
-// presenter's first present clears it anyway. No signal is let in while standard output points
-// elsewhere.
+// cursor is only flushes), then an endwin whose output goes nowhere takes it into a suspension
+// (the terminal modes that it sets, on a file that is not a terminal, stay as they are). The first
+// refresh comes back from it as from any suspension, and from then on a refresh is one write. (A
+// refresh here, to come back at once, would cost as much as drawing a screen.) No signal is let in
+// while standard output points elsewhere.
 void LeaveTheStartingState() {
   mvcur(0, 0, 0, 0);
   sigset_t all;
@@ -81,7 +81,6 @@ void LeaveTheStartingState() {
   const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (saved >= 0 && nowhere >= 0 && dup2(nowhere, STDOUT_FILENO) == STDOUT_FILENO) {
     endwin();
-    refresh();
     dup2(saved, STDOUT_FILENO);
   }
   if (nowhere >= 0) close(nowhere);
