@@ -159,7 +159,9 @@ void TCursesTerminal::Resume() {
   if (!started_) return;
   stopped_ = false;
   SetInputRaw();
-  refresh();
+  // The terminal's modes at once; the screen comes back with the presenter's repaint, whose
+  // refresh is curses' return from the suspension (a refresh here would draw it all twice).
+  reset_prog_mode();
   cursorVisibility_ = -1;
 }
 

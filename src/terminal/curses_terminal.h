@@ -22,7 +22,7 @@ class TCursesTerminal : public TTerminal {
   // Gives the terminal back when the player leaves. A terminal without an alternate screen keeps
   // what was shown last: it is blanked in attr first, and the shell's prompt starts at its top.
   void Leave(std::uint8_t attr);
-  // After a suspension: curses mode again.
+  // After a suspension: the terminal modes again; the next Flush after a Clear redraws the screen.
   void Resume();
   // Takes the terminal's size (after SIGWINCH), held to the largest window modelled.
   void TakeNewSize();
