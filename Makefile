@@ -36,13 +36,14 @@ test: test-deps format-check
 format-check:
 	@clang-format --dry-run -Werror $(CXX_FILES)
 
-# Measurements, printed as Markdown tables; no figure here is a test.
+# Measurements, printed as Markdown tables; no figure here is a test. BEFORE=folder: the build
+# folder of an earlier version of the game, measured side by side with this one.
 bench: test-deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) >build/bench-build.log || (cat build/bench-build.log; false)
 	@./build/screen_bench
 	@echo
-	@./build/terminal_cost
+	@BLACKJACK_BENCH_BEFORE="$(BEFORE)" ./build/terminal_cost
 
 # The game alone: no test framework needed.
 build: deps

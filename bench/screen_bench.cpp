@@ -101,12 +101,12 @@ void BM_Present(benchmark::State& state, const std::string& steps, char timed) {
     Clock::duration spent{};
     for (const char step : steps) {
       PlayStep(table, step);
-      const int before = terminal.puts;
+      const int before = terminal.cells;
       const auto start = Clock::now();
       presenter.Present(table.window);
       if (step != timed) continue;
       spent = Clock::now() - start;
-      cells += terminal.puts - before;
+      cells += terminal.cells - before;
     }
     state.SetIterationTime(std::chrono::duration<double>(spent).count());
   }

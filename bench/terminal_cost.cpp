@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -178,10 +180,13 @@ void PrintComparisonRow(const char* name, double game, double repaint, bool know
               minimal.c_str());
 }
 
-void PrintRounds(const TFigures& game, const TFigures& repaint, long minimalKilobytes) {
+// The game beside another program: the full-repaint baseline, or an earlier build of the game.
+void PrintRounds(const TFigures& game, const TFigures& repaint, long minimalKilobytes,
+                 const char* other = "full repaint") {
   std::printf(
-      "\n### Per round and memory\n\n| figure | blackjack | full repaint | full repaint / "
-      "blackjack | minimal ncursesw program |\n|---|---|---|---|---|\n");
+      "\n### Per round and memory%s\n\n| figure | blackjack | %s | %s / "
+      "blackjack | minimal ncursesw program |\n|---|---|---|---|---|\n",
+      std::strcmp(other, "full repaint") == 0 ? "" : ": the game before", other, other);
   PrintComparisonRow("bytes per round (D, H, S)", PerRound(BytesOf(game)),
                      PerRound(BytesOf(repaint)), true);
   PrintComparisonRow("write calls per round", PerRound(game.Writes), PerRound(repaint.Writes),
@@ -200,7 +205,8 @@ void PrintRounds(const TFigures& game, const TFigures& repaint, long minimalKilo
 }
 
 void PrintStart(const std::vector<double>& game, const std::vector<double>& minimal,
-                double gameInstructions, double minimalInstructions) {
+                double gameInstructions, double minimalInstructions,
+                const std::vector<double>& before, double beforeInstructions) {
   std::printf(
       "\n### Start to the finished help screen (%d runs of each, interleaved)\n\n| program | "
       "median ms | ratio | instructions |\n|---|---|---|---|\n",
@@ -210,6 +216,11 @@ void PrintStart(const std::vector<double>& game, const std::vector<double>& mini
   std::printf("| blackjack | %s | %s | %s |\n", Fixed(Median(game), 2).c_str(),
               Fixed(Median(game) / minimalMedian, 2).c_str(),
               instructions(gameInstructions).c_str());
+  if (!before.empty()) {
+    std::printf("| blackjack before | %s | %s | %s |\n", Fixed(Median(before), 2).c_str(),
+                Fixed(Median(before) / minimalMedian, 2).c_str(),
+                instructions(beforeInstructions).c_str());
+  }
   std::printf("| minimal ncursesw program | %s | 1.00 | %s |\n", Fixed(minimalMedian, 2).c_str(),
               instructions(minimalInstructions).c_str());
 }
@@ -223,23 +234,34 @@ int main() {
   const std::vector<std::string> game = {BuiltProgram("blackjack-seeded"), Seed};
   const std::vector<std::string> repaint = {BuiltProgram("blackjack-repaint-every-change"), Seed};
   std::vector<std::string> minimal = {BuiltProgram("minimal_help")};
+  // BLACKJACK_BENCH_BEFORE names the build folder of an earlier version of the game, measured
+  // side by side with this one (make bench BEFORE=folder).
+  const char* beforeFolder = std::getenv("BLACKJACK_BENCH_BEFORE");
+  const bool withBefore = beforeFolder != nullptr && *beforeFolder != 0;
+  const std::vector<std::string> before = {
+      withBefore ? std::string(beforeFolder) + "/blackjack-seeded" : std::string(), Seed};
   for (const std::string& row : FirstScreenRows(game)) minimal.push_back(row);
 
   std::vector<double> gameStart;
+  std::vector<double> beforeStart;
   std::vector<double> minimalStart;
   for (int run = 0; run < StartRuns; ++run) {
     gameStart.push_back(MillisToFirstIdle(game));
+    if (withBefore) beforeStart.push_back(MillisToFirstIdle(before));
     minimalStart.push_back(MillisToFirstIdle(minimal));
   }
 
   TFigures gameFigures;
+  TFigures beforeFigures;
   TFigures repaintFigures;
   for (int run = 0; run < ScriptRepeats; ++run) {
     Measure(game, gameFigures);
+    if (withBefore) Measure(before, beforeFigures);
     Measure(repaint, repaintFigures);
   }
   const TScriptRun minimalRun = RunScript(minimal, "x");
   Trace(game, folder, gameFigures);
+  if (withBefore) Trace(before, folder, beforeFigures);
   Trace(repaint, folder, repaintFigures);
   double minimalInstructions = 0;
   if (OnPath("valgrind")) {
@@ -253,15 +275,18 @@ int main() {
       "## Terminal cost\n\n80x28 pseudo-terminal, TERM=xterm-256color, seed %s: the help screen, "
       "Enter, %d rounds of D, H, S, then X. Machine: %s.\n",
       Seed.c_str(), Rounds, Machine().c_str());
-  PrintStart(gameStart, minimalStart, gameFigures.StartInstructions, minimalInstructions);
+  PrintStart(gameStart, minimalStart, gameFigures.StartInstructions, minimalInstructions,
+             beforeStart, beforeFigures.StartInstructions);
   PrintActions("blackjack", gameFigures);
+  if (withBefore) PrintActions("blackjack before", beforeFigures);
   PrintActions("full repaint for every change", repaintFigures);
   PrintRounds(gameFigures, repaintFigures, minimalRun.PeakKilobytes);
+  if (withBefore) PrintRounds(gameFigures, beforeFigures, minimalRun.PeakKilobytes, "before");
   std::printf(
       "\nTimes are over %d runs of the script; bytes, write calls (strace) and instructions "
       "(callgrind) are means per key from one run each.\n",
       ScriptRepeats);
-  const bool ok = gameFigures.Ok && repaintFigures.Ok && minimalRun.Ok;
+  const bool ok = gameFigures.Ok && repaintFigures.Ok && minimalRun.Ok && beforeFigures.Ok;
   if (!ok) std::fputs("terminal_cost: a run did not finish as expected\n", stderr);
   return ok ? 0 : 1;
 }

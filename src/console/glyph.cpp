@@ -71,13 +71,23 @@ char AsciiStandIn(char32_t c) {
 
 }  // namespace
 
-std::string Glyph(const TCell& cell, bool utf8) {
+void AppendGlyph(std::string& out, const TCell& cell, bool utf8) {
   const std::string_view text = cell.Text();
   if (text.size() == 1) {
     const auto byte = static_cast<unsigned char>(text[0]);
-    return std::string(1, byte >= 0x20 && byte < 0x7F ? text[0] : '?');
+    out += byte >= 0x20 && byte < 0x7F ? text[0] : '?';
+    return;
   }
   const char32_t code = CodePoint(text);
-  if (utf8 && OneColumnWide(code)) return std::string(text);
-  return std::string(1, AsciiStandIn(code));
+  if (utf8 && OneColumnWide(code)) {
+    out += text;
+  } else {
+    out += AsciiStandIn(code);
+  }
+}
+
+std::string Glyph(const TCell& cell, bool utf8) {
+  std::string glyph;
+  AppendGlyph(glyph, cell, utf8);
+  return glyph;
 }

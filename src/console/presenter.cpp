@@ -41,10 +41,7 @@ void TPresenter::ShowNotice(TSize size) {
       const auto blank = notice.rfind(' ', at + length);
       if (blank != std::string::npos && blank > at) length = blank - at;
     }
-    for (std::size_t i = 0; i < length; ++i) {
-      terminal_.Put(static_cast<int>(i) + 1, row, std::string_view(&notice[at + i], 1),
-                    StartAttribute);
-    }
+    terminal_.Put(1, row, std::string_view(&notice[at], length), StartAttribute);
     at += length;
     while (at < notice.size() && notice[at] == ' ') ++at;
   }
@@ -57,20 +54,16 @@ void TPresenter::ShowNotice(TSize size) {
 void TPresenter::ShowCells(const TWindow& window, bool everything) {
   const auto modelColumns = static_cast<std::size_t>(window.Columns());
   const std::size_t cellCount = modelColumns * static_cast<std::size_t>(window.Rows());
-  if (shown_.size() != cellCount) {
+  // A window that is not the one shown (its version fell) is drawn whole too.
+  if (shown_.size() != cellCount || window.Version() < shownVersion_) {
     shown_.assign(cellCount, TCell{});
     everything = true;
   }
   const int columns = std::min(window.Columns(), shownSize_.Columns);
   const int rows = std::min(window.Rows(), shownSize_.Rows);
   for (int row = 1; row <= rows; ++row) {
-    for (int column = 1; column <= columns; ++column) {
-      const TCell& cell = window.Cell(column, row);
-      TCell& shown = shown_[static_cast<std::size_t>(row - 1) * modelColumns +
-                            static_cast<std::size_t>(column - 1)];
-      if (!everything && cell == shown) continue;
-      terminal_.Put(column, row, Glyph(cell, utf8_), cell.Attr);
-      shown = cell;
+    if (everything || window.RowVersion(row) > shownVersion_) {
+      ShowRow(window, row, columns, everything);
     }
   }
   const TCursor cursor{window.CursorColumn(), window.CursorRow(),
@@ -81,4 +74,28 @@ void TPresenter::ShowCells(const TWindow& window, bool everything) {
     shownCursor_ = cursor;
   }
   shownVersion_ = window.Version();
+}
+
+// The changed cells of a row go to the terminal as runs: neighbours in the same colours together.
+void TPresenter::ShowRow(const TWindow& window, int row, int columns, bool everything) {
+  const TCell* cells = &window.Cell(1, row);
+  TCell* shown =
+      &shown_[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(window.Columns())];
+  int at = 0;
+  const auto end = static_cast<int>(columns);
+  while (at < end) {
+    if (!everything && cells[at] == shown[at]) {
+      ++at;
+      continue;
+    }
+    const int first = at;
+    const std::uint8_t attr = cells[at].Attr;
+    run_.clear();
+    do {
+      AppendGlyph(run_, cells[at], utf8_);
+      shown[at] = cells[at];
+      ++at;
+    } while (at < end && cells[at].Attr == attr && (everything || !(cells[at] == shown[at])));
+    terminal_.Put(first + 1, row, run_, attr);
+  }
 }

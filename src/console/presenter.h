@@ -8,9 +8,10 @@
 #include "console/window.h"
 
 // Shows a window model on a terminal: only the cells that changed since the last Present are
-// sent, and nothing at all when nothing changed. The model stands at the top left of a larger
-// terminal. A terminal smaller than the screens need shows a notice in its place until it is
-// large enough again.
+// sent, a run of neighbours in the same colours at a time, and nothing at all when nothing
+// changed; only the rows that the window marks as changed are looked at. The model stands at the
+// top left of a larger terminal. A terminal smaller than the screens need shows a notice in its
+// place until it is large enough again.
 class TPresenter {
  public:
   static constexpr TSize Needed = {78, 28};
@@ -31,6 +32,7 @@ class TPresenter {
  private:
   void ShowNotice(TSize size);
   void ShowCells(const TWindow& window, bool everything);
+  void ShowRow(const TWindow& window, int row, int columns, bool everything);
 
   TTerminal& terminal_;
   bool utf8_;
@@ -41,6 +43,7 @@ class TPresenter {
   bool repaintEveryChange_ = false;
   std::uint64_t shownVersion_ = 0;
   std::vector<TCell> shown_;
+  std::string run_;  // the glyphs of one run, kept to reuse its memory
   struct TCursor {
     int Column = 0, Row = 0;
     bool Visible = false;

@@ -11,17 +11,17 @@ TEST(PresenterRepaintingEveryChange, RedrawsEveryCellForOneChangedCellAndNothing
   presenter.RepaintEveryChange();
   presenter.Present(window);
 
-  terminal.puts = 0;
+  terminal.cells = 0;
   const int clears = terminal.clears;
   window.WriteText("a");
   presenter.Present(window);
-  EXPECT_EQ(terminal.puts, 78 * 28);
+  EXPECT_EQ(terminal.cells, 78 * 28);
   EXPECT_EQ(terminal.clears, clears + 1);
   EXPECT_EQ(terminal.Row(1), "a");
 
-  terminal.puts = 0;
+  terminal.cells = 0;
   const int flushes = terminal.flushes;
   presenter.Present(window);
-  EXPECT_EQ(terminal.puts, 0);
+  EXPECT_EQ(terminal.cells, 0);
   EXPECT_EQ(terminal.flushes, flushes);
 }

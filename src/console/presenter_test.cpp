@@ -21,7 +21,7 @@ TEST_F(PresenterTest, FirstPresentDrawsEveryCellOfTheModel) {
   window.SetTextColour(Yellow);
   window.WriteText("Hi");
   presenter.Present(window);
-  EXPECT_EQ(terminal.puts, 78 * 28);
+  EXPECT_EQ(terminal.cells, 78 * 28);
   EXPECT_EQ(terminal.Row(2), "  Hi");
   EXPECT_EQ(terminal.AttrAt(3, 2), 0x0E);
   EXPECT_EQ(terminal.cursorColumn, 5);
@@ -35,14 +35,45 @@ TEST_F(PresenterTest, SendsOnlyChangedCellsAndNothingWhenNothingChanged) {
   presenter.Present(window);
   EXPECT_EQ(terminal.flushes, flushes);
 
+  terminal.cells = 0;
   terminal.puts = 0;
   window.MoveCursor(10, 5);
   window.WriteText("abc");
   window.MoveCursor(10, 5);
   window.WriteText("a");  // rewritten as it was: not sent again
   presenter.Present(window);
-  EXPECT_EQ(terminal.puts, 3);
+  EXPECT_EQ(terminal.cells, 3);
+  EXPECT_EQ(terminal.puts, 1);  // neighbours in the same colours go as one run
   EXPECT_EQ(terminal.Row(5), "         abc");
+}
+
+// Cells of other colours, or unchanged ones, between changed cells end a run; the count of cells
+// handed over is exactly the count that changed, in a row the window marked and one it did not.
+TEST_F(PresenterTest, HandsOverRunsOfChangedCellsOnly) {
+  window.MoveCursor(1, 7);
+  window.WriteText("abcdef");
+  presenter.Present(window);
+  terminal.cells = 0;
+  terminal.puts = 0;
+  window.MoveCursor(1, 7);
+  window.WriteText("xb");  // x changed, b as it was
+  window.SetTextColour(Yellow);
+  window.WriteText("CD");  // new colours: a run of their own
+  window.MoveCursor(70, 28);
+  window.WriteText("z");
+  presenter.Present(window);
+  EXPECT_EQ(terminal.cells, 4);
+  EXPECT_EQ(terminal.puts, 3);
+  EXPECT_EQ(terminal.Row(7), "xbCDef");
+  EXPECT_EQ(terminal.AttrAt(3, 7), 0x0E);
+  EXPECT_EQ(terminal.Row(28).back(), 'z');
+
+  terminal.cells = 0;
+  window.MoveCursor(1, 7);
+  window.SetTextColour(LightGray);
+  window.WriteText("x");  // the row is marked, but nothing in it differs from what is shown
+  presenter.Present(window);
+  EXPECT_EQ(terminal.cells, 0);
 }
 
 TEST_F(PresenterTest, ShowsAHiddenCursorHidden) {
@@ -78,10 +109,10 @@ TEST_F(PresenterTest, ASmallTerminalShowsTheNoticeUntilItIsLargeEnough) {
 TEST_F(PresenterTest, RepaintDrawsEverythingAgain) {
   presenter.Present(window);
   terminal.Clear();
-  terminal.puts = 0;
+  terminal.cells = 0;
   presenter.Repaint();
   presenter.Present(window);
-  EXPECT_EQ(terminal.puts, 78 * 28);
+  EXPECT_EQ(terminal.cells, 78 * 28);
 }
 
 // A terminal that reports no size (0x0) is a small one: the first present already hides the

@@ -17,8 +17,9 @@ class TTerminal {
   virtual TSize Size() const = 0;
   // Blanks the whole terminal, and makes the next Flush redraw everything.
   virtual void Clear() = 0;
-  // glyph is printable text of one column; attr is a PC attribute byte.
-  virtual void Put(int column, int row, std::string_view glyph, std::uint8_t attr) = 0;
+  // A run of glyphs from column onwards along the row, all in attr (a PC attribute byte): text is
+  // printable, and each of its characters takes one column.
+  virtual void Put(int column, int row, std::string_view text, std::uint8_t attr) = 0;
   virtual void PlaceCursor(int column, int row, bool visible) = 0;
   virtual void Flush() = 0;
 };

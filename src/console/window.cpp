@@ -48,7 +48,8 @@ int SequenceAt(std::string_view text) {
 TWindow::TWindow(int columns, int rows)
     : columns_(std::clamp(columns, 1, MaxColumns)),
       rows_(std::clamp(rows, 1, MaxRows)),
-      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)) {}
+      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)),
+      rowVersions_(static_cast<std::size_t>(rows_), 0) {}
 
 void TWindow::ClearScreen() {
   Blank(0, cells_.size());
@@ -147,6 +148,7 @@ void TWindow::Put(const char* bytes, std::uint8_t length) {
   std::copy(bytes, bytes + length, cell.Bytes.begin());
   cell.Length = length;
   cell.Attr = attr_;
+  rowVersions_[static_cast<std::size_t>(cursorRow_ - 1)] = version_ + 1;
   Advance();
 }
 
@@ -166,6 +168,7 @@ void TWindow::ScrollUp() {
   const auto rowLength = static_cast<std::ptrdiff_t>(columns_);
   std::move(cells_.begin() + rowLength, cells_.end(), cells_.begin());
   Blank(cells_.size() - static_cast<std::size_t>(columns_), cells_.size());
+  MarkChanged(0, cells_.size());
 }
 
 void TWindow::Blank(std::size_t from, std::size_t to) {
@@ -173,4 +176,13 @@ void TWindow::Blank(std::size_t from, std::size_t to) {
   blank.Attr = attr_;
   std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(from),
             cells_.begin() + static_cast<std::ptrdiff_t>(to), blank);
+  MarkChanged(from, to);
+}
+
+void TWindow::MarkChanged(std::size_t from, std::size_t to) {
+  if (from >= to) return;
+  const auto columns = static_cast<std::size_t>(columns_);
+  for (std::size_t row = from / columns; row <= (to - 1) / columns; ++row) {
+    rowVersions_[row] = version_ + 1;
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +16,12 @@ struct TCell {
   std::uint8_t Attr = StartAttribute;
 
   std::string_view Text() const { return {Bytes.data(), Length}; }
-  friend bool operator==(const TCell&, const TCell&) = default;
+  // All six bytes at once: the presenter compares every cell of a changed row.
+  friend bool operator==(const TCell& a, const TCell& b) {
+    return std::memcmp(&a, &b, sizeof(TCell)) == 0;
+  }
 };
+static_assert(sizeof(TCell) == 6, "a cell has no padding for the comparison to see");
 
 // The in-memory text window: every screen writes here and the presenter shows it. Columns and rows
 // count from 1 at the top left. The rules are those of a PC text console: writing past the right
@@ -39,6 +44,11 @@ class TWindow {
   std::uint8_t Attribute() const { return attr_; }
   // Grows with every change of a cell or of the cursor, so a viewer can tell that nothing changed.
   std::uint64_t Version() const { return version_; }
+  // The version under which a cell of the row last changed (0: never), so that a viewer that has
+  // shown some version need look only at the rows changed after it.
+  std::uint64_t RowVersion(int row) const {
+    return rowVersions_[static_cast<std::size_t>(row - 1)];
+  }
 
   void ClearScreen();
   void ClearToEndOfLine();
@@ -67,10 +77,13 @@ class TWindow {
   void LineFeed();
   void ScrollUp();
   void Blank(std::size_t from, std::size_t to);
+  // The rows of cells from..to (exclusive) change under the version that the change will raise.
+  void MarkChanged(std::size_t from, std::size_t to);
 
   int columns_;
   int rows_;
   std::vector<TCell> cells_;
+  std::vector<std::uint64_t> rowVersions_;
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
   std::uint8_t attr_ = StartAttribute;

@@ -240,6 +240,42 @@ TEST(Window, VersionShowsEveryVisibleChangeAndOnlyThose) {
   EXPECT_GT(window.Version(), version);
 }
 
+// A viewer that has shown version v looks only at the rows whose version is above v: each way of
+// changing cells must mark every row it touches, and no other.
+TEST(Window, RowVersionsMarkTheRowsThatChangedAndNoOthers) {
+  struct RowCase {
+    const char* name;
+    std::function<void(TWindow&)> change;
+    std::vector<int> changedRows;  // of the 4x3 window, its cursor at 3,2
+  };
+  const std::vector<RowCase> cases = {
+      {"a write", [](TWindow& w) { w.WriteText("a"); }, {2}},
+      {"a write over the row's end", [](TWindow& w) { w.WriteText("abc"); }, {2, 3}},
+      {"a line feed on the last row scrolls", [](TWindow& w) { w.WriteText("\n\nx"); }, {1, 2, 3}},
+      {"clear to the end of the row", [](TWindow& w) { w.ClearToEndOfLine(); }, {2}},
+      {"erase back over the row's start",
+       [](TWindow& w) {
+         w.MoveCursor(1, 2);
+         w.EraseBack();
+       },
+       {1}},
+      {"clear screen", [](TWindow& w) { w.ClearScreen(); }, {1, 2, 3}},
+      {"a cursor move alone", [](TWindow& w) { w.MoveCursor(1, 1); }, {}},
+  };
+  for (const RowCase& c : cases) {
+    TWindow window(4, 3);
+    window.MoveCursor(3, 2);
+    const std::uint64_t shown = window.Version();
+    c.change(window);
+    std::vector<int> changed;
+    for (int row = 1; row <= 3; ++row) {
+      if (window.RowVersion(row) > shown) changed.push_back(row);
+      EXPECT_LE(window.RowVersion(row), window.Version()) << c.name;
+    }
+    EXPECT_EQ(changed, c.changedRows) << c.name;
+  }
+}
+
 TEST(Window, SidesAreHeldToTheLargestWindowModelled) {
   struct SizeCase {
     int columns, rows, expectedColumns, expectedRows;

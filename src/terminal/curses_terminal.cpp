@@ -2,7 +2,9 @@
 // Before term.h, whose macros take the names of its members.
 #include "console/window.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +59,30 @@ void OfferCappedSize() {
   setenv("LINES", std::to_string(down).c_str(), 1);
 }
 
+// Until curses has once come back from endwin, it flushes its output after every cursor move: a
+// screen would go out as a write a row. So what it has sent so far goes out (a move to where the
+// cursor is only flushes), then an endwin whose output goes nowhere takes it into a suspension
+// (the terminal modes that it sets, on a file that is not a terminal, stay as they are). The first
+// refresh comes back from it as from any suspension, and from then on a refresh is one write. (A
+// refresh here, to come back at once, would cost as much as drawing a screen.) No signal is let in
+// while standard output points elsewhere.
+void LeaveTheStartingState() {
+  mvcur(0, 0, 0, 0);
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);
+  const int saved = dup(STDOUT_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && nowhere >= 0 && dup2(nowhere, STDOUT_FILENO) == STDOUT_FILENO) {
+    endwin();
+    dup2(saved, STDOUT_FILENO);
+  }
+  if (nowhere >= 0) close(nowhere);
+  if (saved >= 0) close(saved);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 bool SameTerminal(int a, int b) {
   struct stat first {};
   struct stat second {};
@@ -85,30 +111,36 @@ TTerminalProblem TCursesTerminal::Start() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, FALSE);  // keys are decoded by our own reader
+  // The presenter sends only the cells that changed and never scrolls: curses need not look for
+  // lines or characters to insert, delete or scroll, nor wait for keys in a refresh.
   typeahead(-1);
   scrollok(stdscr, FALSE);
+  idlok(stdscr, FALSE);
+  idcok(stdscr, FALSE);
   if (has_colors() && !NoColourWanted()) {
     start_color();
     colours_ = COLORS;
   }
+  LeaveTheStartingState();
+  shownAttr_ = -1;
   return TTerminalProblem::None;
 }
 
 void TCursesTerminal::Stop() {
-  if (!started_ || isendwin()) return;
-  curs_set(1);
+  if (!started_ || stopped_) return;
+  ShowCursor(1);
   endwin();
   RestoreInput();
+  stopped_ = true;
 }
 
 void TCursesTerminal::Leave(std::uint8_t attr) {
-  if (!started_ || isendwin() || alternateScreen_) {
+  if (!started_ || stopped_ || alternateScreen_) {
     Stop();
     return;
   }
-  for (int row = 1; row <= LINES; ++row) {
-    for (int column = 1; column <= COLS; ++column) Put(column, row, " ", attr);
-  }
+  const std::string blankRow(static_cast<std::size_t>(std::max(COLS, 0)), ' ');
+  for (int row = 1; row <= LINES; ++row) Put(1, row, blankRow, attr);
   PlaceCursor(1, 1, false);
   Flush();
   Stop();  // curses leaves the cursor at the bottom
@@ -120,8 +152,11 @@ void TCursesTerminal::Leave(std::uint8_t attr) {
 
 void TCursesTerminal::Resume() {
   if (!started_) return;
+  stopped_ = false;
   SetInputRaw();
-  refresh();
+  // The terminal's modes at once; the screen comes back with the presenter's repaint, whose
+  // refresh is curses' return from the suspension (a refresh here would draw it all twice).
+  reset_prog_mode();
   cursorVisibility_ = -1;
 }
 
@@ -163,25 +198,56 @@ void TCursesTerminal::Clear() {
   clear();
 }
 
-void TCursesTerminal::Put(int column, int row, std::string_view glyph, std::uint8_t attr) {
+void TCursesTerminal::Put(int column, int row, std::string_view text, std::uint8_t attr) {
+  const TCursesStyle& style = StyleOf(attr);
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii && text.size() <= static_cast<std::size_t>(TWindow::MaxColumns)) {
+    // Plain text goes in as cells, past curses' decoding of multibyte characters.
+    std::array<chtype, TWindow::MaxColumns> cells;
+    const chtype look = style.Video | static_cast<chtype>(COLOR_PAIR(style.Pair));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      cells[i] = static_cast<unsigned char>(text[i]) | look;
+    }
+    mvaddchnstr(row - 1, column - 1, cells.data(), static_cast<int>(text.size()));
+    return;
+  }
+  if (attr != shownAttr_) {
+    attr_set(style.Video, style.Pair, nullptr);
+    shownAttr_ = attr;
+  }
+  mvaddnstr(row - 1, column - 1, text.data(), static_cast<int>(text.size()));
+}
+
+const TCursesTerminal::TCursesStyle& TCursesTerminal::StyleOf(std::uint8_t attr) {
+  TCursesStyle& known = styles_[attr];
+  if (known.Made) return known;
   const TTextStyle style = StyleFor(attr, colours_);
   attr_t video = A_NORMAL;
   if (style.Bold) video |= A_BOLD;
   if (style.Reverse) video |= A_REVERSE;
-  attr_set(video, style.Coloured ? PairFor(style) : 0, nullptr);
-  mvaddnstr(row - 1, column - 1, glyph.data(), static_cast<int>(glyph.size()));
+  known = {static_cast<std::uint32_t>(video), style.Coloured ? PairFor(style) : short{0}, true};
+  return known;
 }
 
 void TCursesTerminal::PlaceCursor(int column, int row, bool visible) {
-  move(row - 1, column - 1);
-  const int visibility = visible ? 1 : 0;
-  if (visibility != cursorVisibility_) {
-    curs_set(visibility);
-    cursorVisibility_ = visibility;
-  }
+  cursor_ = {column, row};
+  // A hidden cursor may stay wherever the last cell left it: no move is sent for it.
+  leaveok(stdscr, visible ? FALSE : TRUE);
+  ShowCursor(visible ? 1 : 0);
+}
+
+void TCursesTerminal::ShowCursor(int visibility) {
+  // curs_set writes at once, a write of its own: only when the visibility changes.
+  if (visibility == cursorVisibility_) return;
+  curs_set(visibility);
+  cursorVisibility_ = visibility;
 }
 
 void TCursesTerminal::Flush() {
+  // The cells written since the cursor was placed moved curses' own cursor: a shown one goes
+  // where the window has it.
+  if (cursorVisibility_ == 1) move(cursor_.Row - 1, cursor_.Column - 1);
   refresh();
 }
 

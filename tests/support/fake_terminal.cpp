@@ -7,14 +7,27 @@ void FakeTerminal::Resize(TSize size) {
 }
 
 void FakeTerminal::Clear() {
-  const auto cells = static_cast<std::size_t>(size_.Columns * size_.Rows);
-  glyphs_.assign(cells, " ");
-  attrs_.assign(cells, 0x07);
+  const auto area = static_cast<std::size_t>(size_.Columns) * static_cast<std::size_t>(size_.Rows);
+  glyphs_.assign(area, " ");
+  attrs_.assign(area, 0x07);
   ++clears;
 }
 
-void FakeTerminal::Put(int column, int row, std::string_view glyph, std::uint8_t attr) {
+void FakeTerminal::Put(int column, int row, std::string_view text, std::uint8_t attr) {
   ++puts;
+  // One character a column: a byte that starts a character, with its continuation bytes.
+  while (!text.empty()) {
+    std::size_t length = 1;
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+      ++length;
+    }
+    PutCell(column++, row, text.substr(0, length), attr);
+    text.remove_prefix(length);
+  }
+}
+
+void FakeTerminal::PutCell(int column, int row, std::string_view glyph, std::uint8_t attr) {
+  ++cells;
   if (column < 1 || row < 1 || column > size_.Columns || row > size_.Rows) return;
   const auto at = static_cast<std::size_t>((row - 1) * size_.Columns + column - 1);
   glyphs_[at] = std::string(glyph);

@@ -14,14 +14,15 @@ class FakeTerminal : public TTerminal {
 
   TSize Size() const override { return size_; }
   void Clear() override;
-  void Put(int column, int row, std::string_view glyph, std::uint8_t attr) override;
+  void Put(int column, int row, std::string_view text, std::uint8_t attr) override;
   void PlaceCursor(int column, int row, bool visible) override;
   void Flush() override { ++flushes; }
 
   std::string Row(int row) const;  // glyphs, trailing blanks removed
   std::uint8_t AttrAt(int column, int row) const;
 
-  int puts = 0;
+  int puts = 0;   // runs handed over
+  int cells = 0;  // cells in them
   int flushes = 0;
   int clears = 0;
   int cursorColumn = 0;
@@ -29,6 +30,8 @@ class FakeTerminal : public TTerminal {
   bool cursorVisible = true;
 
  private:
+  void PutCell(int column, int row, std::string_view glyph, std::uint8_t attr);
+
   TSize size_;
   std::vector<std::string> glyphs_;
   std::vector<std::uint8_t> attrs_;
