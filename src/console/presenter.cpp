@@ -54,7 +54,8 @@ void TPresenter::ShowNotice(TSize size) {
 }
 
 void TPresenter::ShowCells(const TWindow& window, bool everything) {
-  const auto cellCount = static_cast<std::size_t>(window.Columns() * window.Rows());
+  const auto cellCount =
+      static_cast<std::size_t>(window.Columns()) * static_cast<std::size_t>(window.Rows());
   if (shown_.size() != cellCount) {
     shown_.assign(cellCount, TCell{});
     everything = true;
@@ -64,7 +65,9 @@ void TPresenter::ShowCells(const TWindow& window, bool everything) {
   for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= columns; ++column) {
       const TCell& cell = window.Cell(column, row);
-      TCell& shown = shown_[static_cast<std::size_t>((row - 1) * window.Columns() + column - 1)];
+      TCell& shown =
+          shown_[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(window.Columns()) +
+                 static_cast<std::size_t>(column - 1)];
       if (!everything && cell == shown) continue;
       terminal_.Put(column, row, Glyph(cell, utf8_), cell.Attr);
       shown = cell;

@@ -48,7 +48,7 @@ int SequenceAt(std::string_view text) {
 TWindow::TWindow(int columns, int rows)
     : columns_(std::max(columns, 1)),
       rows_(std::max(rows, 1)),
-      cells_(static_cast<std::size_t>(columns_ * rows_)) {}
+      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)) {}
 
 void TWindow::ClearScreen() {
   Blank(0, cells_.size());

@@ -53,7 +53,8 @@ class TWindow {
 
  private:
   std::size_t Index(int column, int row) const {
-    return static_cast<std::size_t>((row - 1) * columns_ + (column - 1));
+    return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column - 1);
   }
   void Put(const char* bytes, std::uint8_t length);
   void ControlOrPut(char byte);
