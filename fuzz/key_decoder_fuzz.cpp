@@ -46,9 +46,9 @@ std::array<bool, 256> SecondCodes() {
 
 // The decoder's heap may hold the terminal's own key strings, a pending sequence and the codes
 // of one chunk; a sequence that grew with its bytes would pass this quickly.
-constexpr std::size_t HeapBound = 8192;
+constexpr std::size_t HeapBound = 2048;
 constexpr std::size_t LongestChunk = 64;
-constexpr std::size_t MostRepeats = 16;
+constexpr std::size_t MostRepeats = 32;
 // The longest chain of deadlines that a decoder may set without any byte coming.
 constexpr int MostDeadlines = 4;
 
