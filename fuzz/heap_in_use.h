@@ -12,7 +12,8 @@
 #endif
 
 #ifdef BLACKJACK_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count, declared here since GCC ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
