@@ -44,11 +44,12 @@ std::array<bool, 256> SecondCodes() {
   return known;
 }
 
-// The decoder's heap may hold the terminal's own key strings, a pending sequence and the codes
-// of one chunk; a sequence that grew with its bytes would pass this quickly.
-constexpr std::size_t HeapBound = 2048;
+// What the decoder may add to its heap beside the terminal's own key strings: a pending
+// sequence of some tens of bytes needs less than a hundred; one that grew with its bytes passes
+// this within a thousand.
+constexpr std::size_t HeapBound = 1024;
 constexpr std::size_t LongestChunk = 64;
-constexpr std::size_t MostRepeats = 32;
+constexpr std::size_t MostRepeats = 16;
 // The longest chain of deadlines that a decoder may set without any byte coming.
 constexpr int MostDeadlines = 4;
 
