@@ -1,4 +1,5 @@
-# The two commands of the README. Both first install whatever Debian packages are missing.
+# The commands of the README and of HACKING.md. Each first installs whatever Debian packages are
+# missing.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 FUZZ_SECONDS ?= 60
