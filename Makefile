@@ -4,6 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 
 # make test builds and tests PRESET and its sanitizers' build: release and asan, or under CI (or
 # with PRESET=ci) ci and ci-asan, where warnings are errors.
@@ -83,12 +84,19 @@ test-deps:
 package-deps:
 	./scripts/install-deps --package
 
-# Each libFuzzer target for FUZZ_SECONDS; prints their executions and what they found.
+# Each libFuzzer target for FUZZ_SECONDS in FUZZ_JOBS processes; prints their executions and
+# what they found.
 fuzz:
 	./scripts/install-deps --fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	FUZZ_SECONDS=$(FUZZ_SECONDS) ./scripts/run-fuzzers
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) ./scripts/run-fuzzers
+
+# clang-tidy with .clang-tidy on every source of src/, through the release build's compile database.
+lint:
+	./scripts/install-deps --lint
+	cmake --preset release
+	JOBS=$(JOBS) ./scripts/lint
 
 clean:
 	rm -rf build build-debug build-asan build-ci build-ci-asan build-fuzz

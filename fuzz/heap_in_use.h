@@ -12,7 +12,7 @@
 #endif
 
 #ifdef BLACKJACK_ASAN
-// Declared here: GCC ships the sanitizer's runtime without this header.
+// The sanitizer runtime's count, declared here since GCC ships no header for it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>

@@ -48,16 +48,19 @@ std::array<bool, 256> SecondCodes() {
   return known;
 }
 
-// The decoder's heap may hold the terminal's own key strings, a pending sequence and the codes
-// of one chunk; a sequence that grew with its bytes would pass this quickly.
-constexpr std::size_t HeapBound = 8192;
+// What the decoder may add to its heap beside the terminal's own key strings: a pending
+// sequence of some tens of bytes needs less than a hundred; one that grew with its bytes passes
+// this within a thousand.
+constexpr std::size_t HeapBound = 1024;
 constexpr std::size_t LongestChunk = 64;
-constexpr std::size_t MostRepeats = 64;
+constexpr std::size_t MostRepeats = 16;
 // The longest chain of deadlines that a decoder may set without any byte coming.
 constexpr int MostDeadlines = 4;
 
 class TDecoderPair {
  public:
+  TDecoderPair() { codes_.reserve(1024); }  // far more than a chunk gives, so never grown
+
   void AddSequence(const std::string& bytes, TNamedKey key, TModifiers modifiers) {
     chunked_.AddSequence(bytes, key, modifiers);
     single_.AddSequence(bytes, key, modifiers);
@@ -86,10 +89,14 @@ class TDecoderPair {
   }
 
  private:
+  // Runs a call of the chunked decoder and takes the codes it gave, counting what that left on
+  // the heap.
   template <typename F>
   void Measured(F call) {
     const std::size_t before = HeapInUse();
     call();
+    codes_.clear();
+    while (const auto code = chunked_.Next()) codes_.push_back(*code);
     heap_ += static_cast<std::ptrdiff_t>(HeapInUse()) - static_cast<std::ptrdiff_t>(before);
     Check(heap_ <= static_cast<std::ptrdiff_t>(heapBound_), "the pending bytes stay bounded");
   }
@@ -97,13 +104,10 @@ class TDecoderPair {
   void Settled(TMillis now) {
     Check(chunked_.Deadline() == single_.Deadline(), "chunking does not change the deadline");
     Check(!chunked_.Deadline() || *chunked_.Deadline() > now, "a deadline lies ahead");
-    while (true) {
-      std::optional<std::uint8_t> code;
-      Measured([&] { code = chunked_.Next(); });
-      if (!code) break;
+    for (const std::uint8_t code : codes_) {
       const auto single = single_.Next();
-      Check(single && *single == *code, "chunking does not change the codes");
-      Checked(*code);
+      Check(single && *single == code, "chunking does not change the codes");
+      Checked(code);
     }
     Check(!single_.Next(), "chunking does not change the codes");
     Check(!extended_, "an extended code's 0 comes with its second code");
@@ -123,6 +127,7 @@ class TDecoderPair {
 
   TKeyDecoder chunked_;
   TKeyDecoder single_;
+  std::vector<std::uint8_t> codes_;
   bool extended_ = false;
   std::ptrdiff_t heap_ = 0;
   std::size_t heapBound_ = HeapBound;

@@ -60,13 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TFuzzInput input(data, size);
   const bool utf8 = input.Byte() % 2 == 0;
   TWindow window(1 + input.Byte() % 100, 1 + input.Byte() % 40);
-  FakeTerminal terminal({input.Byte() % 121, input.Byte() % 51});
+  FakeTerminal terminal({input.Byte() % 101, input.Byte() % 41});
   TPresenter presenter(terminal, utf8);
   while (!input.Empty()) {
     switch (input.Byte() % 8) {
-      case 0:
-        terminal.Resize({input.Byte() % 121, input.Byte() % 51});
+      case 0: {
+        // The game repaints after every resize; one to another size the presenter sees itself.
+        const TSize before = terminal.Size();
+        terminal.Resize({input.Byte() % 101, input.Byte() % 41});
+        if (terminal.Size() == before || input.Byte() % 2 == 0) presenter.Repaint();
         break;
+      }
       case 1:
         // Content lost (a return from suspension): the game asks for a repaint.
         terminal.Clear();

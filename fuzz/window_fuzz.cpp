@@ -3,6 +3,7 @@
 // below the bottom row scrolls the window up, clearing blanks in the current colours. After every
 // step the two hold the same cells, cursor and colours, and every visible change has raised the
 // version.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>

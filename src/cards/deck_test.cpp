@@ -97,6 +97,7 @@ TEST(ShuffleDeck, WorkedShuffleFromSeed5489) {
   random.Seed(5489);
   // The first two swaps are 43 <-> 8 and 48 <-> 44.
   std::vector<std::uint32_t> firstDraws;
+  firstDraws.reserve(4);
   for (int i = 0; i < 4; ++i) firstDraws.push_back(random.RandomBelow(52));
   EXPECT_EQ(firstDraws, (std::vector<std::uint32_t>{42, 7, 47, 43}));
 
