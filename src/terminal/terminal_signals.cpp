@@ -28,7 +28,7 @@ struct TSavedModes {
 std::array<TSavedModes, 2> savedModes{{{STDIN_FILENO, {}, false}, {STDOUT_FILENO, {}, false}}};
 
 // The handlers of fatal signals run here, so that a stack overflow can still restore.
-std::array<char, 64 * 1024> alternateStack;
+std::array<char, std::size_t{64} * 1024> alternateStack;
 
 // What an xterm-like terminal needs to be usable again: normal colours, the cursor, the normal
 // screen.
