@@ -26,7 +26,7 @@ namespace {
 const std::string Seed = "20220901";
 constexpr int Rounds = 20;
 constexpr int StartRuns = 15;
-constexpr int ScriptRepeats = 3;
+constexpr int ScriptRepeats = 5;
 constexpr int TracedWaitMillis = 120000;
 
 // What one program did for each key of the script.
@@ -36,7 +36,7 @@ struct TFigures {
   std::vector<double> Writes;        // per key, from strace; empty without it
   std::vector<double> Instructions;  // per key, from callgrind; empty without it
   double StartInstructions = 0;
-  long PeakKilobytes = 0;
+  std::vector<double> PeakKilobytes;  // every run's peak
   bool Ok = true;
 };
 
@@ -96,7 +96,7 @@ void Measure(const std::vector<std::string>& argv, TFigures& figures) {
   figures.Ok = figures.Ok && run.Ok;
   if (figures.Keys.empty()) figures.Keys = run.Keys;
   for (const TKeySample& key : run.Keys) figures.Millis.push_back(key.Millis);
-  figures.PeakKilobytes = std::max(figures.PeakKilobytes, run.PeakKilobytes);
+  figures.PeakKilobytes.push_back(static_cast<double>(run.PeakKilobytes));
 }
 
 void Trace(const std::vector<std::string>& argv, const std::string& folder, TFigures& figures) {
@@ -181,7 +181,7 @@ void PrintComparisonRow(const char* name, double game, double repaint, bool know
 }
 
 // The game beside another program: the full-repaint baseline, or an earlier build of the game.
-void PrintRounds(const TFigures& game, const TFigures& repaint, long minimalKilobytes,
+void PrintRounds(const TFigures& game, const TFigures& repaint, double minimalKilobytes,
                  const char* other = "full repaint") {
   std::printf(
       "\n### Per round and memory%s\n\n| figure | blackjack | %s | %s / "
@@ -199,9 +199,11 @@ void PrintRounds(const TFigures& game, const TFigures& repaint, long minimalKilo
   std::printf("| key to last byte, median of D, H and S, ms | %s | %s | %s | |\n",
               Fixed(gameMillis, 3).c_str(), Fixed(repaintMillis, 3).c_str(),
               Fixed(repaintMillis / gameMillis, 2).c_str());
-  PrintComparisonRow("peak resident memory, KiB", static_cast<double>(game.PeakKilobytes),
-                     static_cast<double>(repaint.PeakKilobytes), true,
-                     Thousands(static_cast<double>(minimalKilobytes)));
+  const double gamePeak = Median(game.PeakKilobytes);
+  PrintComparisonRow("peak resident memory, median KiB", gamePeak, Median(repaint.PeakKilobytes),
+                     true,
+                     Thousands(minimalKilobytes) + " (blackjack / minimal " +
+                         Fixed(gamePeak / minimalKilobytes, 2) + ")");
 }
 
 void PrintStart(const std::vector<double>& game, const std::vector<double>& minimal,
@@ -254,12 +256,16 @@ int main() {
   TFigures gameFigures;
   TFigures beforeFigures;
   TFigures repaintFigures;
+  std::vector<double> minimalPeaks;
+  bool minimalOk = true;
   for (int run = 0; run < ScriptRepeats; ++run) {
     Measure(game, gameFigures);
     if (withBefore) Measure(before, beforeFigures);
     Measure(repaint, repaintFigures);
+    const TScriptRun minimalRun = RunScript(minimal, "x");
+    minimalOk = minimalOk && minimalRun.Ok;
+    minimalPeaks.push_back(static_cast<double>(minimalRun.PeakKilobytes));
   }
-  const TScriptRun minimalRun = RunScript(minimal, "x");
   Trace(game, folder, gameFigures);
   if (withBefore) Trace(before, folder, beforeFigures);
   Trace(repaint, folder, repaintFigures);
@@ -280,13 +286,15 @@ int main() {
   PrintActions("blackjack", gameFigures);
   if (withBefore) PrintActions("blackjack before", beforeFigures);
   PrintActions("full repaint for every change", repaintFigures);
-  PrintRounds(gameFigures, repaintFigures, minimalRun.PeakKilobytes);
-  if (withBefore) PrintRounds(gameFigures, beforeFigures, minimalRun.PeakKilobytes, "before");
+  const double minimalPeak = Median(minimalPeaks);
+  PrintRounds(gameFigures, repaintFigures, minimalPeak);
+  if (withBefore) PrintRounds(gameFigures, beforeFigures, minimalPeak, "before");
   std::printf(
-      "\nTimes are over %d runs of the script; bytes, write calls (strace) and instructions "
-      "(callgrind) are means per key from one run each.\n",
+      "\nTimes and peak memory are over %d runs of each script, interleaved (memory: the median "
+      "of the runs' peaks); bytes, write calls (strace) and instructions (callgrind) are means "
+      "per key from one run each.\n",
       ScriptRepeats);
-  const bool ok = gameFigures.Ok && repaintFigures.Ok && minimalRun.Ok && beforeFigures.Ok;
+  const bool ok = gameFigures.Ok && repaintFigures.Ok && minimalOk && beforeFigures.Ok;
   if (!ok) std::fputs("terminal_cost: a run did not finish as expected\n", stderr);
   return ok ? 0 : 1;
 }
