@@ -46,6 +46,7 @@ void TTerminalKeys::HandleSignals() {
 
 void TTerminalKeys::Suspend() {
   session_.Suspend();
+  session_.TakeNewSize();  // the window may have been resized while the game was stopped
   presenter_.Repaint();
 }
 

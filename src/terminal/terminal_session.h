@@ -14,8 +14,9 @@ class TTerminalSession {
   virtual bool TakeResize() = 0;
   // Whether the program may suspend itself (a shell without job control forbids it).
   virtual bool JobControl() const = 0;
-  // Gives the terminal back, stops the process as SIGTSTP would, and takes the terminal again once
-  // the process continues.
+  // Gives the terminal back, stops the process's job as SIGTSTP would, and takes the terminal again
+  // once it continues. The continuing, and a resize while stopped, are spent: the caller takes the
+  // size and repaints.
   virtual void Suspend() = 0;
   // Takes the terminal's new size after a resize.
   virtual void TakeNewSize() = 0;

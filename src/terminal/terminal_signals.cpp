@@ -16,6 +16,7 @@ volatile std::sig_atomic_t repaint = 0;
 volatile std::sig_atomic_t suspend = 0;
 volatile std::sig_atomic_t waiting = 0;
 sigset_t waitMask;
+sigset_t resumeSignals;  // SIGCONT and SIGWINCH, spent after a suspension
 bool stopIgnored = false;
 
 // The modes to give back: the keys' terminal and the screen's (the same one, usually: setting
@@ -119,6 +120,7 @@ void SetBlocked(int how, std::span<const int> signals, sigset_t* before = nullpt
 }
 
 constexpr int Suspend[] = {SIGTSTP};
+constexpr int Resume[] = {SIGCONT, SIGWINCH};
 
 }  // namespace
 
@@ -133,6 +135,8 @@ void Install() {
   sigaltstack(&stack, nullptr);
 
   SetBlocked(SIG_BLOCK, FlagSignals, &waitMask);
+  sigemptyset(&resumeSignals);
+  for (int signal : Resume) sigaddset(&resumeSignals, signal);
   for (int signal : StopSignals) Handle(signal, OnStop, 0, TOthers::Hold);
   Handle(SIGWINCH, OnRepaint);
   Handle(SIGCONT, OnRepaint);
@@ -178,10 +182,18 @@ bool TakeSuspend() {
 
 void SuspendSelf() {
   Handle(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
+  // The whole process group stops, as a cooked terminal stops it for Ctrl+Z: a parent that waits
+  // for the game in the same job (make, a script) stops too, and the shell gets its job back.
+  kill(0, SIGTSTP);
   SetBlocked(SIG_UNBLOCK, Suspend);  // the pending stop takes effect here
   SetBlocked(SIG_BLOCK, Suspend);
   Handle(SIGTSTP, OnSuspend);
+  // The SIGCONT that woke the process, and the SIGWINCH of a resize while it was stopped, wait
+  // behind the mask; the caller takes the size and repaints now, so they would only repaint again.
+  const timespec now{};
+  while (sigtimedwait(&resumeSignals, nullptr, &now) > 0) {
+  }
+  repaint = 0;
 }
 
 bool JobControl() {

@@ -29,7 +29,7 @@ int StopSignal();
 bool TakeRepaint();
 // Whether SIGTSTP came since the last call.
 bool TakeSuspend();
-// Stops the process as SIGTSTP would have, returning once it continues.
+// Stops the process's job as SIGTSTP from the terminal would have, returning once it continues.
 void SuspendSelf();
 // Whether the program may suspend itself: SIGTSTP was not ignored when it started (a shell
 // without job control ignores it, and then it stays ignored).

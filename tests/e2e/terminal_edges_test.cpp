@@ -73,8 +73,26 @@ bool WaitForStop(PtySession& terminal) {
   return terminal.JobStopped();
 }
 
-TEST(TerminalEdges, CtrlZSuspendsAndFgRepaintsTheTable) {
-  PtySession game = Game({.job = true});
+std::size_t Count(const std::string& text, const std::string& what, std::size_t from) {
+  std::size_t count = 0;
+  for (auto at = text.find(what, from); at != std::string::npos; at = text.find(what, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// The game as a shell starts it, and under a parent that waits for it in the same job (make
+// play, a script): Ctrl+Z must stop the whole job, or the shell waits for the parent forever.
+struct TStartCase {
+  const char* Name;
+  std::vector<std::string> Argv;
+  friend void PrintTo(const TStartCase& start, std::ostream* out) { *out << start.Name; }
+};
+
+class CtrlZ : public testing::TestWithParam<TStartCase> {};
+
+TEST_P(CtrlZ, StopsTheJobAndFgRepaintsTheTableOnce) {
+  PtySession game(GetParam().Argv, {.job = true});
   ASSERT_TRUE(game.WaitIdle());
   TypeKeys(game, {"\r", "d"});
   const std::vector<std::string> table = Rows(game);
@@ -86,16 +104,25 @@ TEST(TerminalEdges, CtrlZSuspendsAndFgRepaintsTheTable) {
   EXPECT_FALSE(game.AltScreen());
   EXPECT_TRUE(game.CursorVisible());
 
+  const std::size_t stopped = game.Output().size();
   game.ContinueJob();
   ASSERT_TRUE(game.WaitIdle());
-  // SIGCONT itself asks for one more repaint, which may still be under way.
-  for (int i = 0; i < 400 && Rows(game) != table; ++i) game.Pump(25);
+  game.Pump(200);  // time for a second repaint, if one were coming
   EXPECT_EQ(Rows(game), table);
+  EXPECT_EQ(Count(game.Output(), "\x1b[2J", stopped), 1u);
   EXPECT_TRUE(game.AltScreen());
   EXPECT_FALSE(game.CursorVisible());
   game.Send("x");
   EXPECT_EQ(game.WaitExit(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalEdges, CtrlZ,
+    testing::Values(TStartCase{"ByTheShell", {BuiltProgram("blackjack-seeded"), "3"}},
+                    TStartCase{
+                        "UnderAWaitingParent",
+                        {"/bin/sh", "-c", "\"$0\" 3; exit $?", BuiltProgram("blackjack-seeded")}}),
+    [](const testing::TestParamInfo<TStartCase>& start) { return start.param.Name; });
 
 TEST(TerminalEdges, CtrlZDoesNothingWhereStopsAreIgnoredAndCtrlCNeverStops) {
   PtySession game = Game({.stopIgnored = true});
@@ -164,8 +191,8 @@ TEST(TerminalEdges, AnUnusableTerminalIsNamedWithTheWayOut) {
       {{"TERM=dumb"}, "the terminal type 'dumb' cannot place the cursor"},
       {{"TERM=no-such-terminal"},
        "the terminal type 'no-such-terminal' is unknown (it has no terminfo entry)"},
-      {{"TERM"}, "TERM is not set, so the terminal's type is unknown"},
-      {{"TERM="}, "TERM is not set, so the terminal's type is unknown"},
+      {{"TERM"}, "TERM is not set or is empty, so the terminal's type is unknown"},
+      {{"TERM="}, "TERM is not set or is empty, so the terminal's type is unknown"},
   };
   for (const Case& c : cases) {
     PtySession game = Game({.environment = c.environment});

@@ -16,7 +16,10 @@ class FakeSession : public TTerminalSession {
   bool TakeSuspend() override { return Take(suspend); }
   bool TakeResize() override { return Take(resize); }
   bool JobControl() const override { return jobControl; }
-  void Suspend() override { log_.push_back("suspend"); }
+  void Suspend() override {
+    log_.push_back("suspend");
+    resize = false;
+  }
   void TakeNewSize() override { log_.push_back("new size"); }
 
   int stopSignal = 0;
