@@ -34,8 +34,8 @@ const std::string_view UsageText =
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
     "\n"
-    "Exit status: 0 after X; 1 when the terminal cannot be used or goes away;\n"
-    "2 on a bad argument; 128+n after signal n.\n";
+    "Exit status: 0 after X; 1 when the terminal cannot be used or goes away (or\n"
+    "this text cannot be written); 2 on a bad argument; 128+n after signal n.\n";
 
 std::string VersionLines() {
   return "blackjack " BLACKJACK_VERSION "\n" + std::string(VersionText) + "\n";

@@ -28,8 +28,9 @@ std::string ReadAll(int fd) {
   return text;
 }
 
-// Runs the game with its standard input on /dev/null and its outputs into pipes.
-TRun RunWithPipes(const std::vector<std::string>& arguments) {
+// Runs the game with its standard input on /dev/null and its outputs into pipes, or its standard
+// output into a file.
+TRun RunWithPipes(const std::vector<std::string>& arguments, const char* outputFile = nullptr) {
   int out[2];
   int err[2];
   if (pipe(out) != 0 || pipe(err) != 0) return {};
@@ -37,7 +38,7 @@ TRun RunWithPipes(const std::vector<std::string>& arguments) {
   if (child == 0) {
     const int null = open("/dev/null", O_RDONLY);
     dup2(null, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
+    dup2(outputFile != nullptr ? open(outputFile, O_WRONLY) : out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     for (int fd : {null, out[0], out[1], err[0], err[1]}) close(fd);
     const std::string program = BuiltProgram("blackjack");
@@ -81,6 +82,15 @@ TEST(ShippedCommandLine, HelpVersionAndBadArgumentsWithoutATerminal) {
     EXPECT_EQ(run.status, c.status) << shown;
     EXPECT_EQ(run.out, c.out) << shown;
     EXPECT_EQ(run.err, c.err) << shown;
+  }
+}
+
+TEST(ShippedCommandLine, ATextThatCannotBeWrittenIsAnError) {
+  for (const char* option : {"--help", "--version"}) {
+    const TRun run = RunWithPipes({option}, "/dev/full");
+    EXPECT_EQ(run.status, 1) << option;
+    EXPECT_EQ(run.err, "blackjack: cannot write to standard output: No space left on device\n")
+        << option;
   }
 }
 
