@@ -16,7 +16,7 @@ CXX_FILES = $(shell find src tests bench tools fuzz -name '*.cpp' -o -name '*.h'
 .PHONY: play test format-check bench build install package keys screenshot deps test-deps package-deps clean fuzz lint
 
 play: build
-	./build/blackjack
+	@./build/blackjack
 
 # A preset's tests: their summary when all pass, every test but those that passed when one fails.
 define quiet_ctest
@@ -46,10 +46,11 @@ bench: test-deps
 	@echo
 	@BLACKJACK_BENCH_BEFORE="$(BEFORE)" ./build/terminal_cost
 
-# The game alone: no test framework needed.
+# The game alone: no test framework needed. Quiet unless it fails, as the game's screen follows.
 build: deps
-	cmake --preset game
-	cmake --build --preset game -j $(JOBS) --target blackjack
+	@cmake --preset game --log-level=WARNING >/dev/null
+	@log=$$(cmake --build --preset game -j $(JOBS) --target blackjack 2>&1) || \
+	  { printf '%s\n' "$$log"; exit 1; }
 
 # Under PREFIX, and under DESTDIR when it is set (for staging).
 install: deps
@@ -76,7 +77,7 @@ screenshot: test-deps
 	./build/screenshot doc/table.svg
 
 deps:
-	./scripts/install-deps
+	@./scripts/install-deps
 
 test-deps:
 	@./scripts/install-deps --test

@@ -5,3 +5,5 @@ include(GNUInstallDirs)
 install(TARGETS blackjack RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
 install(FILES man/blackjack.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT manual)
 install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT documents)
+# The README's picture, where the README looks for it.
+install(FILES doc/table.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc COMPONENT documents)

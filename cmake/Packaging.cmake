@@ -18,6 +18,8 @@ install(FILES ${DEBIAN_FILES}/blackjack.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}
         COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES packaging/copyright ${DEBIAN_FILES}/changelog.gz README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES doc/table.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc COMPONENT debian
+        EXCLUDE_FROM_ALL)
 
 # As Debian's own packages are stripped: no compiler notes either (CPack strips the rest).
 install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note

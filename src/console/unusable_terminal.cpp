@@ -8,7 +8,7 @@ struct TProblemText {
 };
 
 constexpr TProblemText ProblemTexts[] = {
-    {TTerminalProblem::TypeUnset, "TERM is not set, so the terminal's type is unknown"},
+    {TTerminalProblem::TypeUnset, "TERM is not set or is empty, so the terminal's type is unknown"},
     {TTerminalProblem::TypeUnknown, "the terminal type '{}' is unknown (it has no terminfo entry)"},
     {TTerminalProblem::CannotPlaceCursor, "the terminal type '{}' cannot place the cursor"},
     {TTerminalProblem::CannotStart, "the terminal of type '{}' cannot be started"},
