@@ -16,10 +16,8 @@ add_custom_target(debian_files ALL DEPENDS ${DEBIAN_GZIPPED})
 
 install(FILES ${DEBIAN_FILES}/blackjack.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
         COMPONENT debian EXCLUDE_FROM_ALL)
-install(FILES packaging/copyright ${DEBIAN_FILES}/changelog.gz README.md
-        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
-install(FILES doc/table.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc COMPONENT debian
-        EXCLUDE_FROM_ALL)
+install(FILES packaging/copyright ${DEBIAN_FILES}/changelog.gz ${BLACKJACK_INSTALLED_README}
+        doc/table.svg DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 
 # As Debian's own packages are stripped: no compiler notes either (CPack strips the rest).
 install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note

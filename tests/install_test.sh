@@ -5,9 +5,11 @@ set -eu
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$1" --prefix /usr/local >/dev/null
-for file in bin/blackjack share/man/man6/blackjack.6 share/doc/blackjack/README.md \
+# The game's folder is bin/, or games/ in a build folder made for the Debian package.
+for file in "*/blackjack" share/man/man6/blackjack.6 share/doc/blackjack/README.md \
   share/doc/blackjack/LICENSE; do
-  [ -e "$stage/usr/local/$file" ] || { echo "not installed: $file"; exit 1; }
+  set -- "$stage"/usr/local/$file
+  [ -f "$1" ] || { echo "not installed: $file"; exit 1; }
 done
 doc="$stage/usr/local/share/doc/blackjack"
 for picture in $(sed -n 's/.*!\[[^]]*\](\([^)]*\)).*/\1/p' "$doc/README.md"); do
