@@ -82,8 +82,7 @@ void TPresenter::ShowRow(const TWindow& window, int row, int columns, bool every
   TCell* shown =
       &shown_[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(window.Columns())];
   int at = 0;
-  const auto end = static_cast<int>(columns);
-  while (at < end) {
+  while (at < columns) {
     if (!everything && cells[at] == shown[at]) {
       ++at;
       continue;
@@ -95,7 +94,7 @@ void TPresenter::ShowRow(const TWindow& window, int row, int columns, bool every
       AppendGlyph(run_, cells[at], utf8_);
       shown[at] = cells[at];
       ++at;
-    } while (at < end && cells[at].Attr == attr && (everything || !(cells[at] == shown[at])));
+    } while (at < columns && cells[at].Attr == attr && (everything || !(cells[at] == shown[at])));
     terminal_.Put(first + 1, row, run_, attr);
   }
 }

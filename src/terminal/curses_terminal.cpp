@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <curses.h>
@@ -43,20 +44,28 @@ bool NoColourWanted() {
   return value != nullptr && *value != 0;
 }
 
-// Curses starts at the terminal's size held to what the game models, never at a reported one that
-// it cannot hold: LINES and COLUMNS, which curses prefers to the reported size, say so. (Without
-// them a terminal type with no size of its own, such as linux, could not start at all.)
-void OfferCappedSize() {
+// The size the terminal reports, held to what the game models; none when it reports none.
+std::optional<TSize> CappedReportedSize() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+    return std::nullopt;
+  }
+  return TSize{std::min<int>(size.ws_col, TWindow::MaxColumns),
+               std::min<int>(size.ws_row, TWindow::MaxRows)};
+}
+
+// Curses starts at the capped size, never at a reported one that it cannot hold: LINES and
+// COLUMNS, which curses prefers to the reported size, say so. (Without them a terminal type with
+// no size of its own, such as linux, could not start at all.)
+void OfferCappedSize() {
+  const std::optional<TSize> size = CappedReportedSize();
+  if (!size) {
     unsetenv("COLUMNS");
     unsetenv("LINES");
     return;
   }
-  const int across = std::min<int>(size.ws_col, TWindow::MaxColumns);
-  const int down = std::min<int>(size.ws_row, TWindow::MaxRows);
-  setenv("COLUMNS", std::to_string(across).c_str(), 1);
-  setenv("LINES", std::to_string(down).c_str(), 1);
+  setenv("COLUMNS", std::to_string(size->Columns).c_str(), 1);
+  setenv("LINES", std::to_string(size->Rows).c_str(), 1);
 }
 
 // Until curses has once come back from endwin, it flushes its output after every cursor move: a
@@ -161,15 +170,11 @@ void TCursesTerminal::Resume() {
 }
 
 void TCursesTerminal::TakeNewSize() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return;
-  // (term.h takes the names columns and lines for its own.)
-  const int across = std::min<int>(size.ws_col, TWindow::MaxColumns);
-  const int down = std::min<int>(size.ws_row, TWindow::MaxRows);
-  const int hadAcross = COLS;
-  const int hadDown = LINES;
+  const std::optional<TSize> size = CappedReportedSize();
+  if (!size) return;
+  const TSize had = Size();
   // A size that curses cannot take (no memory for it) leaves the one it had.
-  if (resizeterm(down, across) != OK) resizeterm(hadDown, hadAcross);
+  if (resizeterm(size->Rows, size->Columns) != OK) resizeterm(had.Rows, had.Columns);
 }
 
 std::vector<TKeyString> TCursesTerminal::KeyStrings() const {
