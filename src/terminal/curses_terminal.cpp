@@ -20,6 +20,7 @@
 #include <curses.h>
 #include <term.h>
 
+#include "terminal/terminal_signals.h"
 #include "terminal/terminfo.h"
 
 namespace {
@@ -69,14 +70,15 @@ void OfferCappedSize() {
 }
 
 // Until curses has once come back from endwin, it flushes its output after every cursor move: a
-// screen would go out as a write a row. So what it has sent so far goes out (a move to where the
-// cursor is only flushes), then an endwin whose output goes nowhere takes it into a suspension
-// (the terminal modes that it sets, on a file that is not a terminal, stay as they are). The first
-// refresh comes back from it as from any suspension, and from then on a refresh is one write. (A
-// refresh here, to come back at once, would cost as much as drawing a screen.) No signal is let in
-// while standard output points elsewhere.
+// screen would go out as a write a row. So an endwin whose output goes nowhere takes it into a
+// suspension (the terminal modes that it sets, on a file that is not a terminal, stay as they
+// are). The first refresh comes back from it as from any suspension, and from then on a refresh
+// is one write. (A refresh here, to come back at once, would cost as much as drawing a screen.)
+// What curses wrote as it started goes nowhere too (nothing may send it before): that return
+// sends it again, and the alternate screen entered twice would save the cursor twice, losing the
+// shell's. No signal is let in while
+// standard output points elsewhere.
 void LeaveTheStartingState() {
-  mvcur(0, 0, 0, 0);
   sigset_t all;
   sigset_t before;
   sigfillset(&all);
@@ -92,6 +94,15 @@ void LeaveTheStartingState() {
   sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
+// The user's locale. One category that names a missing locale makes LC_ALL fail as a whole; the
+// others are still taken one by one, the character set (LC_CTYPE) above all.
+void TakeLocale() {
+  if (std::setlocale(LC_ALL, "") != nullptr) return;
+  for (const int category : {LC_CTYPE, LC_NUMERIC, LC_TIME, LC_COLLATE, LC_MONETARY, LC_MESSAGES}) {
+    std::setlocale(category, "");
+  }
+}
+
 bool SameTerminal(int a, int b) {
   struct stat first {};
   struct stat second {};
@@ -101,25 +112,25 @@ bool SameTerminal(int a, int b) {
 }  // namespace
 
 TTerminalProblem TCursesTerminal::Start() {
-  std::setlocale(LC_ALL, "");
+  TakeLocale();
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   if (const TTerminalProblem problem = CheckType(); problem != TTerminalProblem::None) {
     return problem;
   }
   OfferCappedSize();
+  terminal_signals::MarkTaken(true);  // from here on, curses may change the terminal
   SCREEN* screen = newterm(nullptr, stdout, stdin);
-  if (screen == nullptr) return TTerminalProblem::CannotStart;
+  if (screen == nullptr) {
+    terminal_signals::MarkTaken(false);
+    return TTerminalProblem::CannotStart;
+  }
   alternateScreen_ = TerminfoString("smcup") != nullptr;
   started_ = true;
   TakeNewSize();
   separateInput_ =
       !SameTerminal(STDIN_FILENO, STDOUT_FILENO) && tcgetattr(STDIN_FILENO, &inputModes_) == 0;
   SetInputRaw();
-  raw();
-  noecho();
-  nonl();
   intrflush(stdscr, FALSE);
-  keypad(stdscr, FALSE);  // keys are decoded by our own reader
   // The presenter sends only the cells that changed and never scrolls: curses need not look for
   // lines or characters to insert, delete or scroll, nor wait for keys in a refresh.
   typeahead(-1);
@@ -131,6 +142,12 @@ TTerminalProblem TCursesTerminal::Start() {
     colours_ = COLORS;
   }
   LeaveTheStartingState();
+  // Each change of the modes, and of the keypad's, sends what curses has written first: only
+  // now, when that went nowhere.
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);  // keys are decoded by our own reader
   shownAttr_ = -1;
   return TTerminalProblem::None;
 }
@@ -140,6 +157,7 @@ void TCursesTerminal::Stop() {
   ShowCursor(1);
   endwin();
   RestoreInput();
+  terminal_signals::MarkTaken(false);
   stopped_ = true;
 }
 
@@ -162,6 +180,7 @@ void TCursesTerminal::Leave(std::uint8_t attr) {
 void TCursesTerminal::Resume() {
   if (!started_) return;
   stopped_ = false;
+  terminal_signals::MarkTaken(true);
   SetInputRaw();
   // The terminal's modes at once; the screen comes back with the presenter's repaint, whose
   // refresh is curses' return from the suspension (a refresh here would draw it all twice).

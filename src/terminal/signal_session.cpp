@@ -14,6 +14,10 @@ bool TSignalSession::TakeResize() {
   return terminal_signals::TakeRepaint();
 }
 
+bool TSignalSession::TakeContinue() {
+  return terminal_signals::TakeContinue();
+}
+
 bool TSignalSession::JobControl() const {
   return terminal_signals::JobControl();
 }

@@ -12,6 +12,8 @@ class TSignalSession : public TTerminalSession {
   int StopSignal() const override;
   bool TakeSuspend() override;
   bool TakeResize() override;
+  bool TakeContinue() override;
+  void Retake() override { terminal_.Resume(); }
   bool JobControl() const override;
   void Suspend() override;
   void TakeNewSize() override { terminal_.TakeNewSize(); }

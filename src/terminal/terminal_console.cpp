@@ -35,11 +35,15 @@ TTerminalConsole::TTerminalConsole(TKey, std::unique_ptr<TTerminalBackEnd> termi
       console_{window_, noticeKeys_, random_} {}
 
 int TTerminalConsole::EndStatus() const {
-  return keys_.EndSignal() != 0 ? 128 + keys_.EndSignal() : 1;
+  if (keys_.EndSignal() == 0 || terminal_signals::TerminalWasClosed()) return 1;
+  return 128 + keys_.EndSignal();
 }
 
 int TTerminalConsole::Finish(bool exited) {
   if (!exited && !noticeKeys_.Left()) {
+    // A stop signal must end the program even when the terminal takes no output (flow control,
+    // a stalled reader), where curses' orderly end would wait for it.
+    terminal_signals::EndWithin(EndMillis, EndStatus());
     terminal_->Stop();
     return EndStatus();
   }

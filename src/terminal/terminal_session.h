@@ -12,6 +12,11 @@ class TTerminalSession {
   virtual bool TakeSuspend() = 0;
   // Whether the window was resized, or the program continued after a stop, since the last call.
   virtual bool TakeResize() = 0;
+  // Whether the program continued after a stop that it did not make itself (SIGSTOP, SIGTTIN,
+  // SIGTTOU), since the last call.
+  virtual bool TakeContinue() = 0;
+  // Takes the terminal's modes again: the shell puts its own back while a job is stopped.
+  virtual void Retake() = 0;
   // Whether the program may suspend itself (a shell without job control forbids it).
   virtual bool JobControl() const = 0;
   // Gives the terminal back, stops the process's job as SIGTSTP would, and takes the terminal again

@@ -9,10 +9,10 @@
 // the signal's default would.
 namespace terminal_signals {
 
-// Saves the modes of the terminals of standard input and output and installs every handler;
-// call before curses starts. The signals that only set a flag are blocked from then on, except
-// while the key reader waits (with WaitMask), so that none can slip in between a look at the
-// flags and the wait.
+// Saves the modes of the terminals of standard input and output, clears O_NONBLOCK on them for
+// the run, and installs every handler and a restore at exit; call before curses starts. The signals
+// that only set a flag are blocked from then on, except while the key reader waits (with WaitMask),
+// so that none can slip in between a look at the flags and the wait.
 void Install();
 
 // The signal mask to wait with: the one from before Install.
@@ -25,8 +25,19 @@ void LeaveWait();
 
 // The stop signal received during a wait (SIGTERM, SIGHUP, SIGINT, SIGQUIT), or 0.
 int StopSignal();
+// Whether the SIGHUP that came was the terminal's closing: the program then ends with status 1.
+bool TerminalWasClosed();
+// Whether curses holds the terminal now (its modes, maybe its screen): only then does a signal's
+// or an exit's restore touch it.
+void MarkTaken(bool held);
+// The orderly end from here on may block in a terminal that takes no output: after millis, the
+// restore that never blocks ends the process with status.
+void EndWithin(int millis, int status);
 // Whether the window was resized, or the program continued after a stop, since the last call.
 bool TakeRepaint();
+// Whether the program continued after a stop since the last call (its own suspension aside):
+// the shell may have set the terminal's modes of its own while the program was stopped.
+bool TakeContinue();
 // Whether SIGTSTP came since the last call.
 bool TakeSuspend();
 // Stops the process's job as SIGTSTP from the terminal would have, returning once it continues.

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include <vterm.h>
@@ -47,6 +48,43 @@ void AppendUtf8(std::string& out, std::uint32_t c) {
   }
 }
 
+// The shell in miniature of a job: what a shell with job control does when its job stops, and
+// its fg and kill (SIGUSR1 and SIGUSR2 from the test).
+pid_t shellJob = -1;
+termios shellModes{};
+
+void ForegroundJob(int) {
+  tcsetpgrp(STDIN_FILENO, shellJob);
+  kill(-shellJob, SIGCONT);
+}
+
+void KillJob(int) {
+  kill(-shellJob, SIGTERM);
+  kill(-shellJob, SIGCONT);
+}
+
+[[noreturn]] void RunShell(pid_t job) {
+  shellJob = job;
+  setpgid(job, job);
+  signal(SIGTTOU, SIG_IGN);  // the shell sets the terminal from the background
+  signal(SIGUSR1, ForegroundJob);
+  signal(SIGUSR2, KillJob);
+  for (;;) {
+    int status = 0;
+    if (waitpid(job, &status, WUNTRACED) < 0) {
+      if (errno == EINTR) continue;
+      _exit(127);
+    }
+    if (WIFSTOPPED(status)) {
+      // The shell's own modes first, then the terminal: a test sees the stop once both are done.
+      tcsetattr(STDIN_FILENO, TCSADRAIN, &shellModes);
+      tcsetpgrp(STDIN_FILENO, getpgrp());
+      continue;
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+  }
+}
+
 int PaletteIndex(const VTermColor& colour, bool foreground) {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
     return -1;
@@ -59,6 +97,21 @@ int PaletteIndex(const VTermColor& colour, bool foreground) {
 
 int TerminalIndex(int pc) {
   return "\0\4\2\6\1\5\3\7"[pc & 7] + (pc & 8);
+}
+
+long CpuMillis(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const auto name = text.rfind(')');
+  if (name == std::string::npos) return -1;
+  // After the name: the state, then fields 4 to 13, then the user and system times in ticks.
+  std::istringstream fields(text.substr(name + 2));
+  std::string field;
+  for (int i = 3; i <= 13; ++i) fields >> field;
+  long user = 0;
+  long system = 0;
+  if (!(fields >> user >> system)) return -1;
+  return (user + system) * 1000 / sysconf(_SC_CLK_TCK);
 }
 
 std::string BuiltProgram(const std::string& name) {
@@ -132,16 +185,13 @@ void PtySession::RunChild(const std::vector<std::string>& argv, const Options& o
     }
   }
   if (options.stopIgnored) signal(SIGTSTP, SIG_IGN);
+  if (options.nonBlocking) fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
   if (options.job) {
     // This process stays as the session's leader, a shell in miniature: the program runs in a
     // process group of its own, in the foreground, and its exit status is passed on.
+    tcgetattr(STDIN_FILENO, &shellModes);
     const pid_t job = fork();
-    if (job > 0) {
-      int status = 0;
-      while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
-      }
-      _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
-    }
+    if (job > 0) RunShell(job);
     if (job == 0) {
       setpgid(0, 0);
       signal(SIGTTOU, SIG_IGN);
@@ -164,6 +214,7 @@ PtySession::~PtySession() {
     kill(child_, SIGKILL);
     waitpid(child_, nullptr, 0);
   }
+  if (slave_ >= 0) close(slave_);
   if (master_ >= 0) close(master_);
   if (inputMaster_ >= 0) close(inputMaster_);
   if (vterm_ != nullptr) vterm_free(vterm_);
@@ -264,17 +315,49 @@ void PtySession::Signal(int signal) {
   kill(child_, signal);
 }
 
+void PtySession::SignalJob(int signal) {
+  const pid_t job = FirstChild();
+  if (job > 0) kill(-job, signal);
+}
+
+pid_t PtySession::FirstChild() const {
+  std::ifstream children("/proc/" + std::to_string(child_) + "/task/" + std::to_string(child_) +
+                         "/children");
+  pid_t first = -1;
+  return children >> first ? first : -1;
+}
+
 bool PtySession::JobStopped() const {
-  const pid_t job = tcgetpgrp(master_);
+  const pid_t job = FirstChild();
   std::ifstream stat("/proc/" + std::to_string(job) + "/stat");
   std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
   // The state follows the command's name in parentheses.
   const auto name = text.rfind(')');
-  return job > 0 && name != std::string::npos && text.compare(name, 3, ") T") == 0;
+  return job > 0 && name != std::string::npos && text.compare(name, 3, ") T") == 0 &&
+         tcgetpgrp(master_) == child_;
 }
 
 void PtySession::ContinueJob() {
-  kill(-tcgetpgrp(master_), SIGCONT);
+  kill(child_, SIGUSR1);
+}
+
+void PtySession::KillJob() {
+  kill(child_, SIGUSR2);
+}
+
+int PtySession::Slave() {
+  if (slave_ < 0) slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  return slave_;
+}
+
+void PtySession::StallOutput(bool stalled) {
+  tcflow(Slave(), stalled ? TCOOFF : TCOON);
+}
+
+int PtySession::PendingInput() {
+  int count = -1;
+  ioctl(Slave(), FIONREAD, &count);
+  return count;
 }
 
 void PtySession::Hangup() {

@@ -23,7 +23,9 @@ class PtySession {
     // Set after TERM and the locale: "NAME=value" sets a variable, a bare "NAME" unsets it.
     std::vector<std::string> environment = {};
     // Run as a job of its own in the foreground, as a shell with job control starts it, so that
-    // a stop signal really stops it (a session leader is never stopped).
+    // a stop signal really stops it (a session leader is never stopped). The shell in miniature
+    // that leads the session then does what a shell does when its job stops: it takes the
+    // terminal back, with the modes it had at the start.
     bool job = false;
     // Start with SIGTSTP ignored, as a shell without job control does.
     bool stopIgnored = false;
@@ -32,6 +34,8 @@ class PtySession {
     int reportedRows = 0;
     // Standard input on a terminal of its own, which Send writes to.
     bool separateInput = false;
+    // The terminal's file description left non-blocking, as an earlier program may leave it.
+    bool nonBlocking = false;
   };
 
   struct Cell {
@@ -57,9 +61,19 @@ class PtySession {
   // Only the size the terminal reports changes, not the screen read back.
   void ReportSize(int columns, int rows);
   void Signal(int signal);
-  // Whether the terminal's foreground job is stopped; and the shell's fg: continue it.
+  // The job's process group gets the signal (with the job option).
+  void SignalJob(int signal);
+  // Whether the job is stopped and the shell has taken the terminal back; the shell's fg: the
+  // terminal to the job, and the job continued; the shell's kill: SIGTERM, then SIGCONT.
   bool JobStopped() const;
   void ContinueJob();
+  void KillJob();
+  // The first process that the program started: the job under the shell, or -1.
+  pid_t FirstChild() const;
+  // Flow control on the program's terminal (tcflow): its output stops until it is let go.
+  void StallOutput(bool stalled);
+  // Bytes typed that the terminal holds for a reader (whole lines, in canonical mode).
+  int PendingInput();
   // Closes our side of the terminal, as a closed terminal window does.
   void Hangup();
   // Waits for the program to end; its exit status, 128 + the signal for a killed program, or -1
@@ -89,10 +103,12 @@ class PtySession {
   [[noreturn]] static void RunChild(const std::vector<std::string>& argv, const Options& options);
   bool Reap();  // true once the program has ended
   void CountMarkers();
+  int Slave();  // the terminal's own side, opened on first use
 
   pid_t child_ = -1;
   int master_ = -1;
   int inputMaster_ = -1;  // the separate input terminal's, or -1
+  int slave_ = -1;
   bool exited_ = false;
   int status_ = -1;
   long peakKilobytes_ = 0;
@@ -110,6 +126,9 @@ class PtySession {
 
 // The palette index that a terminal of 16 or more colours shows for PC colour pc.
 int TerminalIndex(int pc);
+
+// The processor time that a process has used so far, in milliseconds, or -1.
+long CpuMillis(pid_t pid);
 
 // Path of a program that the build made.
 std::string BuiltProgram(const std::string& name);

@@ -2,9 +2,11 @@
 // key press gave. "colours": shows every text and background colour, a U+2019 cell and a cell that
 // holds an ESC byte. "flood": at the first key, writes to the terminal without end (a terminal
 // that stops reading leaves it blocked in the write). "overflow": at the first key, recurses
-// until the stack runs out. All mark each wait for a key as the game's test build does.
+// until the stack runs out. "exit": at the first key, calls exit(1), as curses does when it runs
+// out of memory. All mark each wait for a key as the game's test build does.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
   while (const auto code = terminal.Console().Keys.ReadKeyCode()) {
     if (mode == "flood") Flood();
     if (mode == "overflow") return Recurse(0);
+    if (mode == "exit") std::exit(1);
     if (fresh) codes.clear();
     fresh = false;
     if (!codes.empty()) codes += ' ';

@@ -9,6 +9,7 @@ TTerminalInput::TWait FakeInput::Wait(std::optional<TMillis> timeout) {
   if (wait.StopSignal != 0) session_.stopSignal = wait.StopSignal;
   session_.suspend = session_.suspend || wait.Suspend;
   session_.resize = session_.resize || wait.Resize;
+  session_.continued = session_.continued || wait.Continue;
   bytes_ = wait.Bytes;
   return {wait.Event, bytes_};
 }

@@ -17,6 +17,7 @@ struct TScriptedWait {
   int StopSignal = 0;
   bool Suspend = false;
   bool Resize = false;
+  bool Continue = false;  // a continue after a stop the program did not make
 };
 
 // An input that plays back scripted waits on a clock of its own, and logs each wait with its

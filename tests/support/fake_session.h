@@ -7,7 +7,7 @@
 #include "terminal/terminal_session.h"
 
 // A session whose signals a test sets; what the key reader asks of it goes into a log shared
-// with the other fakes: "suspend", "new size".
+// with the other fakes: "suspend", "retake", "new size".
 class FakeSession : public TTerminalSession {
  public:
   explicit FakeSession(std::vector<std::string>& log) : log_(log) {}
@@ -15,6 +15,8 @@ class FakeSession : public TTerminalSession {
   int StopSignal() const override { return stopSignal; }
   bool TakeSuspend() override { return Take(suspend); }
   bool TakeResize() override { return Take(resize); }
+  bool TakeContinue() override { return Take(continued); }
+  void Retake() override { log_.push_back("retake"); }
   bool JobControl() const override { return jobControl; }
   void Suspend() override {
     log_.push_back("suspend");
@@ -25,6 +27,7 @@ class FakeSession : public TTerminalSession {
   int stopSignal = 0;
   bool suspend = false;
   bool resize = false;
+  bool continued = false;
   bool jobControl = true;
 
  private:
