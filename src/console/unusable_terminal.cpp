@@ -62,8 +62,8 @@ const TSequence* SequenceAt(std::string_view text) {
   return nullptr;
 }
 
-// TERM comes from outside: a control character becomes one '?', and so does each byte that is not
-// part of well-formed UTF-8 (a terminal of 8-bit characters would take 0x9B for CSI).
+// TERM comes from outside: a control character becomes one '?', and so does each byte outside
+// well-formed UTF-8 (a terminal of 8-bit characters would take 0x9B for CSI).
 std::string Printable(std::string_view text) {
   std::string shown;
   while (!text.empty()) {

@@ -19,7 +19,7 @@ std::string Shown(std::string_view type) {
 }
 
 // TERM as the terminal is sent it: a control character, C0, DEL or C1, in one byte or two, and any
-// byte that is not part of well-formed UTF-8 become '?'; printable text, ASCII or not, stays.
+// byte outside well-formed UTF-8 become '?'; printable text, ASCII or not, stays.
 TEST(ProblemMessage, NamesTheTypeWithoutItsControls) {
   struct TCase {
     std::string type, shown;
