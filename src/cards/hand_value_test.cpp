@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HandCase{{"10", "6", "9"}, 25, 25, 25},  // bust
                     HandCase{{"A", "A"}, -21, -21, -21},     // Blackjack
                     HandCase{{"A", "A", "A"}, 3, 33, 0}, HandCase{{"A", "K"}, 11, 21, 21},
-                    HandCase{{"A", "A_"}, 1, 11, 0},  // the second ace still face down
+                    HandCase{{"A", "3", "A", "6"}, 11, 31, 0},  // never one ace 1, one 11
+                    HandCase{{"A", "A_"}, 1, 11, 0},            // the second ace still face down
                     HandCase{{"2", "2", "2", "3", "3", "4"}, 16, 16, 0}, HandCase{{}, 0, 0, 0}),
     HandName);
 

@@ -10,7 +10,7 @@
 #endif
 
 const std::string_view UsageText =
-    "Usage: blackjack [--help | --version]\n"
+    "Usage: blackjack [-h | --help | --version]\n"
     "\n"
     "A one-player game of Blackjack against a computer dealer, in the terminal.\n"
     "A Blackjack is two aces; the dealer stands on a soft 17; a hand holds six cards\n"
@@ -63,9 +63,11 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
       return {false, option.version ? VersionLines() : std::string(UsageText), "", 0, {}};
     }
   }
+  // An option starts with '-'; anything else is an argument the game takes none of.
+  const std::string problem = first.starts_with('-') ? "unknown option" : "unexpected argument";
   return {false,
           "",
-          "blackjack: unknown option '" + std::string(first) + "'; try 'blackjack --help'\n",
+          "blackjack: " + problem + " '" + std::string(first) + "'; try 'blackjack --help'\n",
           2,
           {}};
 }

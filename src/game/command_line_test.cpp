@@ -23,6 +23,10 @@ std::string Unknown(const std::string& argument) {
   return "blackjack: unknown option '" + argument + "'; try 'blackjack --help'\n";
 }
 
+std::string Unexpected(const std::string& argument) {
+  return "blackjack: unexpected argument '" + argument + "'; try 'blackjack --help'\n";
+}
+
 TEST(CommandLine, FirstArgumentDecides) {
   const std::vector<TCase> cases = {
       {{}, true, "", "", 0},
@@ -36,9 +40,14 @@ TEST(CommandLine, FirstArgumentDecides) {
       {{"--HELP"}, false, "", Unknown("--HELP"), 2},
       {{"--help=1"}, false, "", Unknown("--help=1"), 2},
       {{"--"}, false, "", Unknown("--"), 2},
-      {{""}, false, "", Unknown(""), 2},
-      {{"12345"}, false, "", Unknown("12345"), 2},
+      {{"-"}, false, "", Unknown("-"), 2},
       {{"--bogus", "--help"}, false, "", Unknown("--bogus"), 2},
+      {{"extra"}, false, "", Unexpected("extra"), 2},  // not an option: no leading '-'
+      {{"12345"}, false, "", Unexpected("12345"), 2},
+      {{""}, false, "", Unexpected(""), 2},
+      {{"h"}, false, "", Unexpected("h"), 2},
+      {{" --help"}, false, "", Unexpected(" --help"), 2},
+      {{"extra", "--help"}, false, "", Unexpected("extra"), 2},
   };
   for (const TCase& c : cases) {
     const std::string shown = c.arguments.empty() ? "(none)" : std::string(c.arguments.front());
@@ -51,8 +60,9 @@ TEST(CommandLine, FirstArgumentDecides) {
 }
 
 TEST(CommandLine, UsageNamesTheKeysTheWindowAndTheExitStatus) {
-  for (const char* part : {"Usage: blackjack", "  N ", "  D ", "  H ", "  S ", "  X ", "Ctrl+Z",
-                           "78 columns by 28 rows", "Exit status: 0 after X", "128+n"}) {
+  for (const char* part :
+       {"Usage: blackjack [-h | --help | --version]", "  N ", "  D ", "  H ", "  S ", "  X ",
+        "Ctrl+Z", "78 columns by 28 rows", "Exit status: 0 after X", "128+n"}) {
     EXPECT_NE(Usage.find(part), std::string::npos) << part;
   }
   // It must read in an 80-column terminal.

@@ -74,6 +74,7 @@ TEST(ShippedCommandLine, HelpVersionAndBadArgumentsWithoutATerminal) {
       {{"--version"}, "blackjack 1.0\nv1.0, September 2022\n", "", 0},
       {{"--x"}, "", unknown, 2},
       {{"--x", "--help"}, "", unknown, 2},
+      {{"extra"}, "", "blackjack: unexpected argument 'extra'; try 'blackjack --help'\n", 2},
       {{}, "", "blackjack: standard input and output must be a terminal\n", 1},
   };
   for (const TCase& c : cases) {
