@@ -58,11 +58,10 @@ install: deps
 	cmake --build --preset game -j $(JOBS)
 	DESTDIR="$(DESTDIR)" cmake --install build
 
-# build/blackjack_VERSION_ARCH.deb, with the game in /usr/games as Debian has it.
+# build-package/blackjack_VERSION_ARCH.deb, with the game in /usr/games as Debian has it; the same
+# bytes each time from the same sources. Prints the package's path.
 package: package-deps
-	cmake --preset game -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
-	cmake --build --preset game -j $(JOBS)
-	cd build && cpack
+	@JOBS=$(JOBS) ./scripts/package build-package
 
 # Rewrites the list of keys that act as letters in README.md and the manual page.
 keys: test-deps
@@ -83,7 +82,7 @@ test-deps:
 	@./scripts/install-deps --test
 
 package-deps:
-	./scripts/install-deps --package
+	@./scripts/install-deps --package
 
 # Each libFuzzer target for FUZZ_SECONDS in FUZZ_JOBS processes; prints their executions and
 # what they found.
@@ -100,4 +99,4 @@ lint:
 	JOBS=$(JOBS) ./scripts/lint
 
 clean:
-	rm -rf build build-debug build-asan build-ci build-ci-asan build-fuzz
+	rm -rf build build-debug build-asan build-ci build-ci-asan build-fuzz build-package
