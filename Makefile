@@ -13,7 +13,7 @@ ASAN_PRESET := $(if $(filter ci,$(PRESET)),ci-asan,asan)
 # Every C++ file of the project, for the format check.
 CXX_FILES = $(shell find src tests bench tools fuzz -name '*.cpp' -o -name '*.h')
 
-.PHONY: play test format-check bench build install package keys screenshot deps test-deps package-deps clean fuzz lint
+.PHONY: play test format-check bench build install uninstall package keys screenshot deps test-deps package-deps clean fuzz lint
 
 play: build
 	@./build/blackjack
@@ -52,11 +52,14 @@ build: deps
 	@log=$$(cmake --build --preset game -j $(JOBS) --target blackjack 2>&1) || \
 	  { printf '%s\n' "$$log"; exit 1; }
 
-# Under PREFIX, and under DESTDIR when it is set (for staging).
+# What make built, under PREFIX and under DESTDIR when it is set (for staging), built first only
+# when nothing is; root leaves no file of its own in another user's tree (see the script).
 install: deps
-	cmake --preset game -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DCMAKE_INSTALL_BINDIR=bin
-	cmake --build --preset game -j $(JOBS)
-	DESTDIR="$(DESTDIR)" cmake --install build
+	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" JOBS=$(JOBS) ./scripts/install-game
+
+# Removes every file that make install put in place from this tree.
+uninstall:
+	@./scripts/install-game --uninstall
 
 # build-package/blackjack_VERSION_ARCH.deb, with the game in /usr/games as Debian has it; the same
 # bytes each time from the same sources. Prints the package's path.
