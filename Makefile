@@ -1,6 +1,7 @@
 # The commands of the README, and the measurements. Each first installs whatever Debian packages
 # it needs and lacks.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+export JOBS
 PREFIX ?= /usr/local
 
 FUZZ_SECONDS ?= 60
@@ -13,26 +14,17 @@ ASAN_PRESET := $(if $(filter ci,$(PRESET)),ci-asan,asan)
 # Every C++ file of the project, for the format check.
 CXX_FILES = $(shell find src tests bench tools fuzz -name '*.cpp' -o -name '*.h')
 
-.PHONY: play test format-check bench build install package keys screenshot deps test-deps package-deps clean fuzz lint
+.PHONY: play test format-check bench build install uninstall package keys screenshot deps test-deps package-deps clean fuzz lint
 
 play: build
 	@./build/blackjack
 
-# A preset's tests: their summary when all pass, every test but those that passed when one fails.
-define quiet_ctest
-log=$$(mktemp); ctest --preset $(1) -j $(JOBS) >$$log 2>&1; status=$$?; \
-  if [ $$status -eq 0 ]; then echo "$(1):"; tail -n 3 $$log; else grep -v ' Passed ' $$log; fi; \
-  rm -f $$log; exit $$status
-endef
-
-# Quiet: the build shows only what the compiler says, the tests their results.
+# Quiet: the builds show only what the compiler says, nothing when there is nothing to build;
+# the tests a line of counts for each preset, and the output of any test that fails.
 test: test-deps format-check
-	@cmake --preset $(PRESET) --log-level=WARNING >/dev/null
-	@cmake --build --preset $(PRESET) -j $(JOBS) -- --quiet
-	@cmake --preset $(ASAN_PRESET) --log-level=WARNING >/dev/null
-	@cmake --build --preset $(ASAN_PRESET) -j $(JOBS) -- --quiet
-	@$(call quiet_ctest,$(PRESET))
-	@$(call quiet_ctest,$(ASAN_PRESET))
+	@./scripts/build $(PRESET)
+	@./scripts/build $(ASAN_PRESET)
+	@./scripts/run-tests $(PRESET) $(ASAN_PRESET)
 
 format-check:
 	@clang-format --dry-run -Werror $(CXX_FILES)
@@ -52,29 +44,31 @@ build: deps
 	@log=$$(cmake --build --preset game -j $(JOBS) --target blackjack 2>&1) || \
 	  { printf '%s\n' "$$log"; exit 1; }
 
-# Under PREFIX, and under DESTDIR when it is set (for staging).
+# What make built, under PREFIX and under DESTDIR when it is set (for staging), built first only
+# when nothing is; root leaves no file of its own in another user's tree (see the script).
 install: deps
-	cmake --preset game -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DCMAKE_INSTALL_BINDIR=bin
-	cmake --build --preset game -j $(JOBS)
-	DESTDIR="$(DESTDIR)" cmake --install build
+	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" ./scripts/install-game
 
-# build/blackjack_VERSION_ARCH.deb, with the game in /usr/games as Debian has it.
+# Removes every file that make install put in place from this tree.
+uninstall:
+	@./scripts/install-game --uninstall
+
+# build-package/blackjack_VERSION_ARCH.deb, with the game in /usr/games as Debian has it; the same
+# bytes each time from the same sources. Prints the package's path.
 package: package-deps
-	cmake --preset game -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
-	cmake --build --preset game -j $(JOBS)
-	cd build && cpack
+	@./scripts/package build-package
 
-# Rewrites the list of keys that act as letters in README.md and the manual page.
+# Rewrites the list of keys that act as letters in README.md and the manual page, and says
+# whether that changed either.
 keys: test-deps
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target key_list
-	./build/key_list write README.md man/blackjack.6
+	@./scripts/build release key_list
+	@./scripts/note-changes README.md man/blackjack.6 -- \
+	  ./build/key_list write README.md man/blackjack.6
 
-# Redraws the README's picture of the table from the game itself.
+# Redraws the README's picture of the table from the game itself, and says whether it changed.
 screenshot: test-deps
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target screenshot
-	./build/screenshot doc/table.svg
+	@./scripts/build release screenshot
+	@./scripts/note-changes doc/table.svg -- ./build/screenshot doc/table.svg
 
 deps:
 	@./scripts/install-deps
@@ -83,21 +77,20 @@ test-deps:
 	@./scripts/install-deps --test
 
 package-deps:
-	./scripts/install-deps --package
+	@./scripts/install-deps --package
 
 # Each libFuzzer target for FUZZ_SECONDS in FUZZ_JOBS processes; prints their executions and
 # what they found.
 fuzz:
-	./scripts/install-deps --fuzz
-	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
-	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) ./scripts/run-fuzzers
+	@./scripts/install-deps --fuzz
+	@./scripts/build fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) ./scripts/run-fuzzers
 
 # clang-tidy with .clang-tidy on every source of src/, through the release build's compile database.
 lint:
 	./scripts/install-deps --lint
 	cmake --preset release
-	JOBS=$(JOBS) ./scripts/lint
+	./scripts/lint
 
 clean:
-	rm -rf build build-debug build-asan build-ci build-ci-asan build-fuzz
+	rm -rf build build-debug build-asan build-ci build-ci-asan build-fuzz build-package

@@ -45,6 +45,9 @@ set(CPACK_STRIP_FILES TRUE)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+# The package's one time, for every file in it: see package_time.cmake.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/package_time.cmake)
+set(CPACK_BLACKJACK_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 
 # One package of the game and the Debian files; the plain manual page and the licence stay out.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
