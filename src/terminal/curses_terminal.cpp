@@ -44,6 +44,20 @@ bool NoColourWanted() {
   return value != nullptr && *value != 0;
 }
 
+// start_color sizes curses' colour tables by the terminal's counts and ends the process (exit 1,
+// the terminal left raw) when they cannot be had; counts near 2^30 also overflow its sums, or fill
+// gigabytes. The counts cannot be lowered first: ncurses 6.4 reads a copy of its own, not the one
+// that term.h's max_colors names. So colours start only where the counts are within what the
+// game can use: it draws 16 colours, and no more than 256 (and their pairs) mean anything to it.
+constexpr int MostColours = 256;
+constexpr int MostPairs = MostColours * MostColours;
+
+bool ColourCountsUsable() {
+  const int colours = tigetnum("colors");
+  const int pairs = tigetnum("pairs");
+  return colours > 0 && colours <= MostColours && pairs > 0 && pairs <= MostPairs;
+}
+
 // The size the terminal reports, held to what the game models; none when it reports none.
 std::optional<TSize> CappedReportedSize() {
   winsize size{};
@@ -126,7 +140,7 @@ TTerminalProblem TCursesTerminal::Start() {
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
   idcok(stdscr, FALSE);
-  if (has_colors() && !NoColourWanted()) {
+  if (has_colors() && !NoColourWanted() && ColourCountsUsable()) {
     start_color();
     colours_ = COLORS;
   }

@@ -1,0 +1,67 @@
+// The game's start where curses alone would end the program: a terminfo entry with absurd colour
+// counts.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "e2e/pty_session.h"
+
+namespace {
+
+PtySession Game(PtySession::Options options = {}) {
+  return PtySession({BuiltProgram("blackjack-seeded"), "3"}, options);
+}
+
+// A terminfo folder of one entry compiled by tic, removed with the test.
+class TerminfoFolder {
+ public:
+  explicit TerminfoFolder(const std::string& source) {
+    std::string name =
+        (std::filesystem::temp_directory_path() / "blackjack-terminfo-XXXXXX").string();
+    path_ = mkdtemp(name.data()) != nullptr ? name : "";
+    std::ofstream(path_ + "/entry.ti") << source;
+    compiled_ = !path_.empty() &&
+                std::system(("tic -x -o " + path_ + " " + path_ + "/entry.ti").c_str()) == 0;
+  }
+  ~TerminfoFolder() {
+    if (!path_.empty()) std::filesystem::remove_all(path_);
+  }
+  TerminfoFolder(const TerminfoFolder&) = delete;
+  TerminfoFolder& operator=(const TerminfoFolder&) = delete;
+
+  bool Compiled() const { return compiled_; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  bool compiled_ = false;
+};
+
+// curses would size its colour tables by these counts and end the program when they cannot be
+// had (or spin through them): the table comes without colours, at once, and X leaves as ever.
+TEST(TerminalStart, AbsurdColourCountsLeaveTheColoursOff) {
+  const TerminfoFolder terminfo(
+      "blackjack-absurd-colours|colour counts beyond reason,\n"
+      "\tcolors#1073741824, pairs#1073741824, use=xterm-256color,\n");
+  ASSERT_TRUE(terminfo.Compiled());
+  PtySession game =
+      Game({.term = "blackjack-absurd-colours", .environment = {"TERMINFO=" + terminfo.Path()}});
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send("\r");
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send("d");
+  ASSERT_TRUE(game.WaitIdle());
+  ASSERT_EQ(game.Row(1), "Simple Blackjack game for 1 player.");
+  EXPECT_TRUE(game.CellAt(2, 5).reverse);  // a card face, as without colours
+  EXPECT_EQ(game.CellAt(2, 5).background, -1);
+  EXPECT_EQ(game.CellAt(1, 1).foreground, -1);
+  game.Send("x");
+  EXPECT_EQ(game.WaitExit(), 0);
+  EXPECT_FALSE(game.AltScreen());
+}
+
+}  // namespace
