@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +30,10 @@ TTerminalProblem CheckType() {
   const char* type = std::getenv("TERM");
   if (type == nullptr || *type == 0) return TTerminalProblem::TypeUnset;
   int found = 0;
+  errno = 0;
   if (setupterm(type, STDOUT_FILENO, &found) != OK) {
+    // A failed allocation looks like a missing entry; the allocator's errno tells them apart.
+    if (errno == ENOMEM) return TTerminalProblem::OutOfMemory;
     // 1: a hard-copy terminal; 0 or -1: no entry, or no terminfo database at all.
     return found == 1 ? TTerminalProblem::CannotPlaceCursor : TTerminalProblem::TypeUnknown;
   }
@@ -121,8 +125,11 @@ TTerminalProblem TCursesTerminal::Start() {
     return problem;
   }
   OfferCappedSize();
+  errno = 0;
   SCREEN* screen = newterm(nullptr, stdout, stdin);
-  if (screen == nullptr) return TTerminalProblem::CannotStart;
+  if (screen == nullptr) {
+    return errno == ENOMEM ? TTerminalProblem::OutOfMemory : TTerminalProblem::CannotStart;
+  }
   alternateScreen_ = TerminfoString("smcup") != nullptr;
   started_ = true;
   TakeNewSize();

@@ -1,5 +1,5 @@
-// The game's start where curses alone would end the program: a terminfo entry with absurd colour
-// counts.
+// The game's start where curses alone would end the program or misreport the terminal: a
+// terminfo entry with absurd colour counts, too little memory for curses' screens.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -62,6 +62,29 @@ TEST(TerminalStart, AbsurdColourCountsLeaveTheColoursOff) {
   game.Send("x");
   EXPECT_EQ(game.WaitExit(), 0);
   EXPECT_FALSE(game.AltScreen());
+}
+
+// A window of the largest size modelled, in an address space too small for curses' screens of it.
+// The sanitizers' runtimes need far more address space than that, so they are left out.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BLACKJACK_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define BLACKJACK_ASAN 1
+#endif
+
+TEST(TerminalStart, NoMemoryForCursesIsNamedAsSuch) {
+#ifdef BLACKJACK_ASAN
+  GTEST_SKIP() << "the sanitizers need a large address space";
+#endif
+  PtySession game = Game({.reportedColumns = 1000, .reportedRows = 500, .addressSpaceMiB = 16});
+  EXPECT_EQ(game.WaitExit(), 1);
+  // Nothing was drawn: the message is all that came.
+  EXPECT_EQ(game.Output(),
+            "blackjack: not enough memory to start; close other programs, or make the window "
+            "smaller, and try again\r\n");
 }
 
 }  // namespace
