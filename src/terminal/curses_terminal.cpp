@@ -192,6 +192,7 @@ void TCursesTerminal::Resume() {
 
 void TCursesTerminal::TakeNewSize() {
   const std::optional<TSize> size = CappedReportedSize();
+  sizeKnown_ = size.has_value();
   if (!size) return;
   const TSize had = Size();
   // A size that curses cannot take (no memory for it) leaves the one it had.

@@ -1,5 +1,6 @@
 // The game's start where curses alone would end the program or misreport the terminal: a
-// terminfo entry with absurd colour counts, too little memory for curses' screens.
+// terminfo entry with absurd colour counts, too little memory for curses' screens, a terminal that
+// reports no size.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -11,6 +12,8 @@
 #include "e2e/pty_session.h"
 
 namespace {
+
+constexpr const char* HitEnter = "Hit ENTER to start the game...";
 
 PtySession Game(PtySession::Options options = {}) {
   return PtySession({BuiltProgram("blackjack-seeded"), "3"}, options);
@@ -85,6 +88,29 @@ TEST(TerminalStart, NoMemoryForCursesIsNamedAsSuch) {
   EXPECT_EQ(game.Output(),
             "blackjack: not enough memory to start; close other programs, or make the window "
             "smaller, and try again\r\n");
+}
+
+TEST(TerminalStart, ATerminalOfNoSizeIsSaidToBeOfUnknownSize) {
+  PtySession game = Game({.reportsNoSize = true});
+  ASSERT_TRUE(game.WaitIdle());
+  EXPECT_EQ(game.Row(1),
+            "blackjack needs a window of at least 78x28; this one's size is unknown. Please");
+  EXPECT_EQ(game.Row(2), "enlarge it. Press X to leave.");
+  game.Send("x");
+  EXPECT_EQ(game.WaitExit(), 0);
+  EXPECT_FALSE(game.AltScreen());
+}
+
+TEST(TerminalStart, ATerminalOfNoSizeThatReportsOneShowsTheGame) {
+  PtySession game = Game({.reportsNoSize = true});
+  ASSERT_TRUE(game.WaitIdle());
+  game.ReportSize(80, 28);
+  ASSERT_TRUE(game.WaitIdle());
+  EXPECT_EQ(game.Row(26), HitEnter);
+  game.Send("\r");
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send("x");
+  EXPECT_EQ(game.WaitExit(), 0);
 }
 
 }  // namespace
