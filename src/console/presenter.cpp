@@ -4,25 +4,29 @@
 
 #include "console/glyph.h"
 
-std::string TPresenter::Notice(TSize size) {
+std::string TPresenter::Notice(std::optional<TSize> size) {
+  const std::string thisOne =
+      size ? "this one is " + std::to_string(size->Columns) + "x" + std::to_string(size->Rows)
+           : std::string("this one's size is unknown");
   return "blackjack needs a window of at least " + std::to_string(Needed.Columns) + "x" +
-         std::to_string(Needed.Rows) + "; this one is " + std::to_string(size.Columns) + "x" +
-         std::to_string(size.Rows) + ". Please enlarge it. Press X to leave.";
+         std::to_string(Needed.Rows) + "; " + thisOne + ". Please enlarge it. Press X to leave.";
 }
 
 void TPresenter::Present(const TWindow& window) {
   if (repaintEveryChange_ && window.Version() != shownVersion_) Repaint();
   const TSize size = terminal_.Size();
-  const bool resized = size != shownSize_;
+  const bool sizeKnown = terminal_.SizeKnown();
+  const bool resized = size != shownSize_ || sizeKnown != shownSizeKnown_;
   // Nothing changed, or the window is still too small and the notice stands.
   if (!resized && (noticeShown_ || window.Version() == shownVersion_)) return;
 
   if (resized) {
     terminal_.Clear();
     shownSize_ = size;
+    shownSizeKnown_ = sizeKnown;
   }
   if (size.Columns < Needed.Columns || size.Rows < Needed.Rows) {
-    ShowNotice(size);
+    ShowNotice(size, sizeKnown);
   } else {
     ShowCells(window, resized || noticeShown_);
     noticeShown_ = false;
@@ -30,8 +34,8 @@ void TPresenter::Present(const TWindow& window) {
   terminal_.Flush();
 }
 
-void TPresenter::ShowNotice(TSize size) {
-  const std::string notice = Notice(size);
+void TPresenter::ShowNotice(TSize size, bool sizeKnown) {
+  const std::string notice = Notice(sizeKnown ? std::optional(size) : std::nullopt);
   const auto width = static_cast<std::size_t>(std::max(size.Columns, 1));
   std::size_t at = 0;
   for (int row = 1; row <= size.Rows && at < notice.size(); ++row) {

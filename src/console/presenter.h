@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,11 @@ class TPresenter {
   // Whether the last Present showed the notice in place of the window.
   bool NoticeShown() const { return noticeShown_; }
 
-  static std::string Notice(TSize size);
+  // The notice for a terminal of that size, or of a size it did not report.
+  static std::string Notice(std::optional<TSize> size);
 
  private:
-  void ShowNotice(TSize size);
+  void ShowNotice(TSize size, bool sizeKnown);
   void ShowCells(const TWindow& window, bool everything);
   void ShowRow(const TWindow& window, int row, int columns, bool everything);
 
@@ -39,6 +41,7 @@ class TPresenter {
   // No terminal has this size, not even one that reports none (0x0).
   static constexpr TSize NotDrawn = {-1, -1};
   TSize shownSize_ = NotDrawn;  // the terminal's size when it was last drawn
+  bool shownSizeKnown_ = true;  // and whether it had reported that size
   bool noticeShown_ = false;
   bool repaintEveryChange_ = false;
   std::uint64_t shownVersion_ = 0;

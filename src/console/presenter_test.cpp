@@ -106,6 +106,22 @@ TEST_F(PresenterTest, ASmallTerminalShowsTheNoticeUntilItIsLargeEnough) {
   EXPECT_FALSE(presenter.NoticeShown());
 }
 
+// A terminal that reported no size has only curses' guess of one: the notice does not pass the
+// guess off as the window's size, and takes the size once the terminal reports it.
+TEST_F(PresenterTest, TheNoticeOfATerminalOfUnknownSizeSaysSo) {
+  terminal.Resize({80, 24});
+  terminal.sizeKnown = false;
+  presenter.Present(window);
+  EXPECT_EQ(terminal.Row(1),
+            "blackjack needs a window of at least 78x28; this one's size is unknown. Please");
+  EXPECT_EQ(terminal.Row(2), "enlarge it. Press X to leave.");
+
+  terminal.sizeKnown = true;  // reported now, as the same size
+  presenter.Present(window);
+  EXPECT_EQ(terminal.Row(1),
+            "blackjack needs a window of at least 78x28; this one is 80x24. Please enlarge");
+}
+
 TEST_F(PresenterTest, RepaintDrawsEverythingAgain) {
   presenter.Present(window);
   terminal.Clear();

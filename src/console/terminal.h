@@ -15,6 +15,8 @@ class TTerminal {
  public:
   virtual ~TTerminal() = default;
   virtual TSize Size() const = 0;
+  // Whether the terminal reported its size; where it reported none (0x0), Size is a guess.
+  virtual bool SizeKnown() const = 0;
   // Blanks the whole terminal, and makes the next Flush redraw everything.
   virtual void Clear() = 0;
   // A run of glyphs from column onwards along the row, all in attr (a PC attribute byte): text is

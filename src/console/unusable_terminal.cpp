@@ -5,17 +5,23 @@ namespace {
 struct TProblemText {
   TTerminalProblem problem;
   std::string_view text;  // {} stands for the terminal's type
+  std::string_view wayOut;
 };
+
+constexpr std::string_view SetType =
+    "set TERM to your terminal's type (for example TERM=xterm-256color)";
 
 constexpr TProblemText ProblemTexts[] = {
-    {TTerminalProblem::TypeUnset, "TERM is not set or is empty, so the terminal's type is unknown"},
-    {TTerminalProblem::TypeUnknown, "the terminal type '{}' is unknown (it has no terminfo entry)"},
-    {TTerminalProblem::CannotPlaceCursor, "the terminal type '{}' cannot place the cursor"},
-    {TTerminalProblem::CannotStart, "the terminal of type '{}' cannot be started"},
+    {TTerminalProblem::TypeUnset, "TERM is not set or is empty, so the terminal's type is unknown",
+     SetType},
+    {TTerminalProblem::TypeUnknown, "the terminal type '{}' is unknown (it has no terminfo entry)",
+     SetType},
+    {TTerminalProblem::CannotPlaceCursor, "the terminal type '{}' cannot place the cursor",
+     SetType},
+    {TTerminalProblem::CannotStart, "the terminal of type '{}' cannot be started", SetType},
+    {TTerminalProblem::OutOfMemory, "not enough memory to start",
+     "close other programs, or make the window smaller, and try again"},
 };
-
-constexpr std::string_view WayOut =
-    "; set TERM to your terminal's type (for example TERM=xterm-256color)";
 
 // The well-formed UTF-8 sequences by their first two bytes (the rest are all 80..BF), and whether
 // the character is printable: C0, DEL and C1 are controls that a terminal would act on.
@@ -84,7 +90,8 @@ std::string Printable(std::string_view text) {
 std::string ProblemMessage(TTerminalProblem problem, std::string_view type) {
   for (const TProblemText& entry : ProblemTexts) {
     if (entry.problem != problem) continue;
-    std::string message = "blackjack: " + std::string(entry.text) + std::string(WayOut);
+    std::string message =
+        "blackjack: " + std::string(entry.text) + "; " + std::string(entry.wayOut);
     if (const auto at = message.find("{}"); at != std::string::npos) {
       message.replace(at, 2, Printable(type));
     }

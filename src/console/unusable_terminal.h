@@ -4,7 +4,14 @@
 #include <string_view>
 
 // Why a terminal cannot show the game.
-enum class TTerminalProblem { None, TypeUnset, TypeUnknown, CannotPlaceCursor, CannotStart };
+enum class TTerminalProblem {
+  None,
+  TypeUnset,
+  TypeUnknown,
+  CannotPlaceCursor,
+  CannotStart,
+  OutOfMemory,  // curses could not be given the memory it asked for
+};
 
 // The line for standard error that names the problem and the way out; type is TERM's value.
 std::string ProblemMessage(TTerminalProblem problem, std::string_view type);

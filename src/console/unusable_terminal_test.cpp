@@ -54,4 +54,20 @@ TEST(ProblemMessage, NoneHasNoMessage) {
   EXPECT_EQ(ProblemMessage(TTerminalProblem::None, "xterm"), "");
 }
 
+// The way out fits the problem: a lack of memory is no fault of TERM's.
+TEST(ProblemMessage, GivesTheWayOutOfEachProblem) {
+  const struct {
+    TTerminalProblem problem;
+    const char* message;
+  } cases[] = {
+      {TTerminalProblem::CannotStart,
+       "blackjack: the terminal of type 'xterm' cannot be started; set TERM to your terminal's "
+       "type (for example TERM=xterm-256color)"},
+      {TTerminalProblem::OutOfMemory,
+       "blackjack: not enough memory to start; close other programs, or make the window smaller, "
+       "and try again"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProblemMessage(c.problem, "xterm"), c.message);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,10 @@ TTerminalProblem CheckType() {
   const char* type = std::getenv("TERM");
   if (type == nullptr || *type == 0) return TTerminalProblem::TypeUnset;
   int found = 0;
+  errno = 0;
   if (setupterm(type, STDOUT_FILENO, &found) != OK) {
+    // A failed allocation looks like a missing entry; the allocator's errno tells them apart.
+    if (errno == ENOMEM) return TTerminalProblem::OutOfMemory;
     // 1: a hard-copy terminal; 0 or -1: no entry, or no terminfo database at all.
     return found == 1 ? TTerminalProblem::CannotPlaceCursor : TTerminalProblem::TypeUnknown;
   }
@@ -43,6 +47,20 @@ TTerminalProblem CheckType() {
 bool NoColourWanted() {
   const char* value = std::getenv("NO_COLOR");
   return value != nullptr && *value != 0;
+}
+
+// start_color sizes curses' colour tables by the terminal's counts and ends the process (exit 1,
+// the terminal left raw) when they cannot be had; counts near 2^30 also overflow its sums, or fill
+// gigabytes. The counts cannot be lowered first: ncurses 6.4 reads a copy of its own, not the one
+// that term.h's max_colors names. So colours start only where the counts are within what the
+// game can use: it draws 16 colours, and no more than 256 (and their pairs) mean anything to it.
+constexpr int MostColours = 256;
+constexpr int MostPairs = MostColours * MostColours;
+
+bool ColourCountsUsable() {
+  const int colours = tigetnum("colors");
+  const int pairs = tigetnum("pairs");
+  return colours > 0 && colours <= MostColours && pairs > 0 && pairs <= MostPairs;
 }
 
 // The size the terminal reports, held to what the game models; none when it reports none.
@@ -119,10 +137,12 @@ TTerminalProblem TCursesTerminal::Start() {
   }
   OfferCappedSize();
   terminal_signals::MarkTaken(true);  // from here on, curses may change the terminal
+  errno = 0;
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
+    const int error = errno;
     terminal_signals::MarkTaken(false);
-    return TTerminalProblem::CannotStart;
+    return error == ENOMEM ? TTerminalProblem::OutOfMemory : TTerminalProblem::CannotStart;
   }
   alternateScreen_ = TerminfoString("smcup") != nullptr;
   started_ = true;
@@ -137,7 +157,7 @@ TTerminalProblem TCursesTerminal::Start() {
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
   idcok(stdscr, FALSE);
-  if (has_colors() && !NoColourWanted()) {
+  if (has_colors() && !NoColourWanted() && ColourCountsUsable()) {
     start_color();
     colours_ = COLORS;
   }
@@ -190,6 +210,7 @@ void TCursesTerminal::Resume() {
 
 void TCursesTerminal::TakeNewSize() {
   const std::optional<TSize> size = CappedReportedSize();
+  sizeKnown_ = size.has_value();
   if (!size) return;
   const TSize had = Size();
   // A size that curses cannot take (no memory for it) leaves the one it had.

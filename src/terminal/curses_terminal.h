@@ -30,6 +30,7 @@ class TCursesTerminal : public TTerminalBackEnd {
   std::vector<TKeyString> KeyStrings() const override;
 
   TSize Size() const override;
+  bool SizeKnown() const override { return sizeKnown_; }
   void Clear() override;
   void Put(int column, int row, std::string_view text, std::uint8_t attr) override;
   void PlaceCursor(int column, int row, bool visible) override;
@@ -53,6 +54,7 @@ class TCursesTerminal : public TTerminalBackEnd {
   bool stopped_ = false;  // curses is ended for now (a suspension) or for good
   bool utf8_ = false;
   bool alternateScreen_ = false;
+  bool sizeKnown_ = false;  // the terminal reported its size (else curses took terminfo's)
   int colours_ = 0;
   std::map<std::pair<short, short>, short> pairs_;
   std::array<TCursesStyle, 256> styles_{};

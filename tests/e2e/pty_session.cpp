@@ -120,10 +120,12 @@ std::string BuiltProgram(const std::string& name) {
 
 PtySession::PtySession(const std::vector<std::string>& argv, Options options) {
   winsize size{};
-  size.ws_col = static_cast<unsigned short>(options.reportedColumns > 0 ? options.reportedColumns
-                                                                        : options.columns);
-  size.ws_row =
-      static_cast<unsigned short>(options.reportedRows > 0 ? options.reportedRows : options.rows);
+  if (!options.reportsNoSize) {
+    size.ws_col = static_cast<unsigned short>(options.reportedColumns > 0 ? options.reportedColumns
+                                                                          : options.columns);
+    size.ws_row =
+        static_cast<unsigned short>(options.reportedRows > 0 ? options.reportedRows : options.rows);
+  }
   int inputSlave = -1;
   if (options.separateInput && openpty(&inputMaster_, &inputSlave, nullptr, nullptr, &size) != 0) {
     throw std::runtime_error("openpty failed");
@@ -171,6 +173,11 @@ void PtySession::RunChild(const std::vector<std::string>& argv, const Options& o
   // Crashes are part of the tests: no core files.
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
+  if (options.addressSpaceMiB > 0) {
+    const auto bytes = static_cast<rlim_t>(options.addressSpaceMiB) * 1024 * 1024;
+    const rlimit addressSpace{bytes, bytes};
+    setrlimit(RLIMIT_AS, &addressSpace);
+  }
   setenv("TERM", options.term.c_str(), 1);
   setenv("LC_ALL", options.locale.c_str(), 1);
   unsetenv("COLUMNS");

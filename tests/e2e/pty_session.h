@@ -32,6 +32,10 @@ class PtySession {
     // The size the terminal reports to the program, when it is not the screen's (0: the same).
     int reportedColumns = 0;
     int reportedRows = 0;
+    // The terminal reports no size at all (0x0), as some serial lines and odd terminals do.
+    bool reportsNoSize = false;
+    // The address space the program may take (RLIMIT_AS), in MiB; 0: as much as ours.
+    long addressSpaceMiB = 0;
     // Standard input on a terminal of its own, which Send writes to.
     bool separateInput = false;
     // The terminal's file description left non-blocking, as an earlier program may leave it.

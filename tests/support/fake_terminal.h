@@ -13,6 +13,7 @@ class FakeTerminal : public TTerminal {
   void Resize(TSize size);
 
   TSize Size() const override { return size_; }
+  bool SizeKnown() const override { return sizeKnown; }
   void Clear() override;
   void Put(int column, int row, std::string_view text, std::uint8_t attr) override;
   void PlaceCursor(int column, int row, bool visible) override;
@@ -21,6 +22,7 @@ class FakeTerminal : public TTerminal {
   std::string Row(int row) const;  // glyphs, trailing blanks removed
   std::uint8_t AttrAt(int column, int row) const;
 
+  bool sizeKnown = true;
   int puts = 0;   // runs handed over
   int cells = 0;  // cells in them
   int flushes = 0;
