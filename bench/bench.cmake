@@ -9,7 +9,7 @@ target_link_libraries(screen_bench PRIVATE blackjack_test_support benchmark::ben
 # The baseline: the seeded test build with a presenter that repaints the whole window for every
 # change, so that the terminal-cost run shows what drawing only the changes saves.
 add_executable(blackjack-repaint-every-change bench/repaint_every_change_main.cpp)
-target_link_libraries(blackjack-repaint-every-change PRIVATE blackjack_play blackjack_warnings)
+target_link_libraries(blackjack-repaint-every-change PRIVATE blackjack_program blackjack_warnings)
 
 # The yardstick: the least a curses program does to show the help screen. Linked as needed, so
 # that it loads no C++ runtime that it does not use.

@@ -8,14 +8,14 @@
 
 #include "cards/deck.h"
 #include "cards/hand_value.h"
-#include "console/key_decoder.h"
-#include "console/presenter.h"
 #include "game/actions.h"
 #include "game/key_loop.h"
 #include "markdown_reporter.h"
 #include "support/card_names.h"
 #include "support/fake_terminal.h"
 #include "support/scripted_keys.h"
+#include "terminal/key_decoder.h"
+#include "terminal/presenter.h"
 
 namespace {
 

@@ -1,9 +1,5 @@
-# The picture of the table in the README: the SVG writer, the tool that draws the picture, and the
-# test that the committed picture is what the tool draws now.
-add_library(blackjack_picture STATIC src/picture/window_svg.cpp)
-target_link_libraries(blackjack_picture PRIVATE blackjack_warnings)
-target_link_libraries(blackjack_picture PUBLIC blackjack_console)
-target_link_libraries(unit_tests PRIVATE blackjack_picture)
+# The picture of the table in the README: the tool that draws it (through the SVG writer of
+# src/picture/) and the test that the committed picture is what the tool draws now.
 
 add_executable(screenshot tools/screenshot.cpp)
 target_link_libraries(screenshot PRIVATE blackjack_warnings)

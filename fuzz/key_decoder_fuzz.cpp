@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "console/key_decoder.h"
-#include "console/pc_keys.h"
 #include "fuzz_input.h"
 #include "heap_in_use.h"
 #include "support/key_table.h"
+#include "terminal/key_decoder.h"
+#include "terminal/pc_keys.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/glyph.h"
-#include "console/presenter.h"
 #include "fuzz_input.h"
 #include "support/fake_terminal.h"
+#include "terminal/glyph.h"
+#include "terminal/presenter.h"
 
 namespace {
 

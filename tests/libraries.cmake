@@ -5,7 +5,7 @@ add_library(blackjack_test_support STATIC ${SUPPORT_SOURCES})
 target_include_directories(blackjack_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_compile_definitions(blackjack_test_support PRIVATE
                            BLACKJACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(blackjack_test_support PUBLIC blackjack_game GTest::gtest
+target_link_libraries(blackjack_test_support PUBLIC blackjack_game blackjack_terminal GTest::gtest
                                              PRIVATE blackjack_warnings)
 
 add_library(blackjack_pty STATIC ${CMAKE_SOURCE_DIR}/tests/e2e/pty_session.cpp)

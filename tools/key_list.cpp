@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/pc_keys.h"
 #include "console/upper_case.h"
+#include "terminal/pc_keys.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/glyph.h"
+#include "terminal/glyph.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/terminal.h"
-#include "console/unusable_terminal.h"
+#include "terminal/glyph.h"
 #include "terminal/key_string.h"
+#include "terminal/terminal.h"
+#include "terminal/unusable_terminal.h"
 
 // A real terminal as the console needs it: the presenter's terminal, started and given back, with
 // the terminal's own key strings for the key reader. The game's is curses.
@@ -24,6 +25,8 @@ class TTerminalBackEnd : public TTerminal {
   virtual void TakeNewSize() = 0;
   // Whether the terminal takes UTF-8 (the locale's character set).
   virtual bool Utf8() const = 0;
+  // Whether the terminal shows a character in one column, as the platform knows it.
+  virtual TOneColumn OneColumn() const { return InOneColumnTable; }
   // The key strings of the terminal's own, once started.
   virtual std::vector<TKeyString> KeyStrings() const = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/pc_keys.h"
+#include "terminal/pc_keys.h"
 
 // A key string of the terminal's own, from its terminfo entry: the bytes it sends for a key that
 // types no character.

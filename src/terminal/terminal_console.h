@@ -5,40 +5,48 @@
 #include <variant>
 
 #include "console/console.h"
-#include "console/notice_keys.h"
-#include "console/presenter.h"
 #include "console/random.h"
 #include "console/window.h"
 #include "terminal/back_end.h"
-#include "terminal/signal_session.h"
-#include "terminal/stdin_input.h"
+#include "terminal/notice_keys.h"
+#include "terminal/presenter.h"
+#include "terminal/terminal_input.h"
 #include "terminal/terminal_keys.h"
+#include "terminal/terminal_session.h"
 
-// Why the real terminal cannot be had; nothing has been drawn then.
+// Why the real terminal cannot be had, as a line for standard error (the reason and the way out);
+// nothing has been drawn then.
 struct TTerminalError {
-  TTerminalProblem Problem = TTerminalProblem::None;
-  std::string Message;  // the reason and the way out, as a line for standard error
+  std::string Message;
 };
 
 class TTerminalConsole;
 using TTerminalOpening = std::variant<std::unique_ptr<TTerminalConsole>, TTerminalError>;
 
 // The console services on the real terminal. Its parts are set up in the order they are
-// declared, and undone in reverse: the signal handlers first (before the console), then the
-// started back end, a window model of the terminal's size (never smaller than the screens need),
-// its presenter, the key reader on standard input, whose keys pass the small-window notice's
-// filter on their way to the game. The terminal is given back when this ends. Its parts refer to
-// each other, so it stays where it was made.
+// declared, and torn down in reverse: the platform's started back end, its input and its
+// session, a window model of the terminal's size (never smaller than the screens need), its
+// presenter, the key reader, whose keys pass the small-window notice's filter on their way to the
+// game. The terminal is given back when this ends. Its parts refer to each other, so it stays
+// where it was made.
 class TTerminalConsole {
   struct TKey {
     explicit TKey() = default;
   };
 
  public:
-  // The console on the curses back end, or why the terminal cannot be used.
+  // What a platform opens the console with.
+  struct TParts {
+    std::unique_ptr<TTerminalBackEnd> Terminal;  // started
+    std::unique_ptr<TTerminalInput> Input;
+    std::unique_ptr<TTerminalSession> Session;
+  };
+
+  // The console on the platform's terminal, or why the terminal cannot be used; each platform
+  // defines it.
   static TTerminalOpening Open();
 
-  TTerminalConsole(TKey, std::unique_ptr<TTerminalBackEnd> terminal);
+  TTerminalConsole(TKey, TParts parts);
   TTerminalConsole(const TTerminalConsole&) = delete;
   TTerminalConsole& operator=(const TTerminalConsole&) = delete;
 
@@ -53,11 +61,11 @@ class TTerminalConsole {
   int Finish(bool exited);
 
  private:
-  std::unique_ptr<TTerminalBackEnd> terminal_;  // started
+  std::unique_ptr<TTerminalBackEnd> terminal_;
+  std::unique_ptr<TTerminalInput> input_;
+  std::unique_ptr<TTerminalSession> session_;
   TWindow window_;
   TPresenter presenter_;
-  TStdinInput input_;
-  TSignalSession session_;
   TTerminalKeys keys_;
   TNoticeKeys noticeKeys_;
   TRandom random_;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 // Where the key reader's bytes and its time come from: the terminal's standard input in the game,
 // a script in tests.

@@ -6,11 +6,11 @@
 #include <span>
 #include <utility>
 
-#include "console/key_decoder.h"
 #include "console/key_source.h"
-#include "console/presenter.h"
 #include "console/window.h"
+#include "terminal/key_decoder.h"
 #include "terminal/key_string.h"
+#include "terminal/presenter.h"
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_session.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "console/presenter.h"
 #include "support/case_name.h"
 #include "support/fake_input.h"
 #include "support/fake_session.h"
 #include "support/fake_terminal.h"
+#include "terminal/presenter.h"
 #include "terminal/terminal_keys.h"
 
 namespace {

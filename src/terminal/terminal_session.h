@@ -25,4 +25,10 @@ class TTerminalSession {
   virtual void Suspend() = 0;
   // Takes the terminal's new size after a resize.
   virtual void TakeNewSize() = 0;
+  // Whether the stop signal that came was the terminal's closing (a hang-up on a closed
+  // terminal): the program then ends as at the end of input.
+  virtual bool TerminalClosed() const = 0;
+  // The orderly end from here on may block in a terminal that takes no output: after millis, the
+  // end that never blocks ends the process with status.
+  virtual void EndWithin(int millis, int status) = 0;
 };

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "e2e/pty_session.h"
-#include "game/command_line.h"
+#include "program/command_line.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "e2e/pty_session.h"
 #include "game/key_loop.h"
+#include "posix/idle_marker.h"
 #include "support/scripted_keys.h"
-#include "terminal/idle_marker.h"
 
 namespace {
 

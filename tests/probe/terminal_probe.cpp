@@ -12,7 +12,7 @@
 #include <string>
 #include <variant>
 
-#include "terminal/idle_marker.h"
+#include "posix/idle_marker.h"
 #include "terminal/terminal_console.h"
 
 namespace {

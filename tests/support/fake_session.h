@@ -23,6 +23,8 @@ class FakeSession : public TTerminalSession {
     resize = false;
   }
   void TakeNewSize() override { log_.push_back("new size"); }
+  bool TerminalClosed() const override { return false; }
+  void EndWithin(int, int) override {}
 
   int stopSignal = 0;
   bool suspend = false;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 
 // A terminal in memory: a grid of glyphs and attributes, and a count of what was sent to it.
 class FakeTerminal : public TTerminal {

@@ -1,0 +1,315 @@
+#include "posix/curses_terminal.h"
+// Before term.h, whose macros take the names of its members.
+#include "console/window.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include <curses.h>
+#include <term.h>
+
+#include "posix/one_column.h"
+#include "posix/terminal_signals.h"
+#include "posix/terminfo.h"
+
+namespace {
+
+// Whether TERM names a terminal that can show the table, looked up before curses starts.
+TTerminalProblem CheckType() {
+  const char* type = std::getenv("TERM");
+  if (type == nullptr || *type == 0) return TTerminalProblem::TypeUnset;
+  int found = 0;
+  errno = 0;
+  if (setupterm(type, STDOUT_FILENO, &found) != OK) {
+    // A failed allocation looks like a missing entry; the allocator's errno tells them apart.
+    if (errno == ENOMEM) return TTerminalProblem::OutOfMemory;
+    // 1: a hard-copy terminal; 0 or -1: no entry, or no terminfo database at all.
+    return found == 1 ? TTerminalProblem::CannotPlaceCursor : TTerminalProblem::TypeUnknown;
+  }
+  const bool placesCursor = TerminfoString("cup") != nullptr;
+  del_curterm(cur_term);
+  return placesCursor ? TTerminalProblem::None : TTerminalProblem::CannotPlaceCursor;
+}
+
+// The no-color.org convention: set and not empty.
+bool NoColourWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != 0;
+}
+
+// start_color sizes curses' colour tables by the terminal's counts and ends the process (exit 1,
+// the terminal left raw) when they cannot be had; counts near 2^30 also overflow its sums, or fill
+// gigabytes. The counts cannot be lowered first: ncurses 6.4 reads a copy of its own, not the one
+// that term.h's max_colors names. So colours start only where the counts are within what the
+// game can use: it draws 16 colours, and no more than 256 (and their pairs) mean anything to it.
+constexpr int MostColours = 256;
+constexpr int MostPairs = MostColours * MostColours;
+
+bool ColourCountsUsable() {
+  const int colours = tigetnum("colors");
+  const int pairs = tigetnum("pairs");
+  return colours > 0 && colours <= MostColours && pairs > 0 && pairs <= MostPairs;
+}
+
+// The size the terminal reports, held to what the game models; none when it reports none.
+std::optional<TSize> CappedReportedSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+    return std::nullopt;
+  }
+  return TSize{std::min<int>(size.ws_col, TWindow::MaxColumns),
+               std::min<int>(size.ws_row, TWindow::MaxRows)};
+}
+
+// Curses starts at the capped size, never at a reported one that it cannot hold: LINES and
+// COLUMNS, which curses prefers to the reported size, say so. (Without them a terminal type with
+// no size of its own, such as linux, could not start at all.)
+void OfferCappedSize() {
+  const std::optional<TSize> size = CappedReportedSize();
+  if (!size) {
+    unsetenv("COLUMNS");
+    unsetenv("LINES");
+    return;
+  }
+  setenv("COLUMNS", std::to_string(size->Columns).c_str(), 1);
+  setenv("LINES", std::to_string(size->Rows).c_str(), 1);
+}
+
+// Until curses has once come back from endwin, it flushes its output after every cursor move: a
+// screen would go out as a write a row. So an endwin whose output goes nowhere takes it into a
+// suspension (the terminal modes that it sets, on a file that is not a terminal, stay as they
+// are). The first refresh comes back from it as from any suspension, and from then on a refresh
+// is one write. (A refresh here, to come back at once, would cost as much as drawing a screen.)
+// What curses wrote as it started goes nowhere too (nothing may send it before): that return
+// sends it again, and the alternate screen entered twice would save the cursor twice, losing the
+// shell's. No signal is let in while
+// standard output points elsewhere.
+void LeaveTheStartingState() {
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);
+  const int saved = dup(STDOUT_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && nowhere >= 0 && dup2(nowhere, STDOUT_FILENO) == STDOUT_FILENO) {
+    endwin();
+    dup2(saved, STDOUT_FILENO);
+  }
+  if (nowhere >= 0) close(nowhere);
+  if (saved >= 0) close(saved);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+// The user's locale. One category that names a missing locale makes LC_ALL fail as a whole; the
+// others are still taken one by one, the character set (LC_CTYPE) above all.
+void TakeLocale() {
+  if (std::setlocale(LC_ALL, "") != nullptr) return;
+  for (const int category : {LC_CTYPE, LC_NUMERIC, LC_TIME, LC_COLLATE, LC_MONETARY, LC_MESSAGES}) {
+    std::setlocale(category, "");
+  }
+}
+
+bool SameTerminal(int a, int b) {
+  struct stat first {};
+  struct stat second {};
+  return fstat(a, &first) == 0 && fstat(b, &second) == 0 && first.st_rdev == second.st_rdev;
+}
+
+}  // namespace
+
+TTerminalProblem TCursesTerminal::Start() {
+  TakeLocale();
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (const TTerminalProblem problem = CheckType(); problem != TTerminalProblem::None) {
+    return problem;
+  }
+  OfferCappedSize();
+  terminal_signals::MarkTaken(true);  // from here on, curses may change the terminal
+  errno = 0;
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    const int error = errno;
+    terminal_signals::MarkTaken(false);
+    return error == ENOMEM ? TTerminalProblem::OutOfMemory : TTerminalProblem::CannotStart;
+  }
+  alternateScreen_ = TerminfoString("smcup") != nullptr;
+  started_ = true;
+  TakeNewSize();
+  separateInput_ =
+      !SameTerminal(STDIN_FILENO, STDOUT_FILENO) && tcgetattr(STDIN_FILENO, &inputModes_) == 0;
+  SetInputRaw();
+  intrflush(stdscr, FALSE);
+  // The presenter sends only the cells that changed and never scrolls: curses need not look for
+  // lines or characters to insert, delete or scroll, nor wait for keys in a refresh.
+  typeahead(-1);
+  scrollok(stdscr, FALSE);
+  idlok(stdscr, FALSE);
+  idcok(stdscr, FALSE);
+  if (has_colors() && !NoColourWanted() && ColourCountsUsable()) {
+    start_color();
+    colours_ = COLORS;
+  }
+  LeaveTheStartingState();
+  // Each change of the modes, and of the keypad's, sends what curses has written first: only
+  // now, when that went nowhere.
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);  // keys are decoded by our own reader
+  shownAttr_ = -1;
+  return TTerminalProblem::None;
+}
+
+void TCursesTerminal::Stop() {
+  if (!started_ || stopped_) return;
+  ShowCursor(1);
+  endwin();
+  RestoreInput();
+  terminal_signals::MarkTaken(false);
+  stopped_ = true;
+}
+
+void TCursesTerminal::Leave(std::uint8_t attr) {
+  if (!started_ || stopped_ || alternateScreen_) {
+    Stop();
+    return;
+  }
+  const std::string blankRow(static_cast<std::size_t>(std::max(COLS, 0)), ' ');
+  for (int row = 1; row <= LINES; ++row) Put(1, row, blankRow, attr);
+  PlaceCursor(1, 1, false);
+  Flush();
+  Stop();  // curses leaves the cursor at the bottom
+  if (const char* place = TerminfoString("cup")) {
+    tputs(tiparm(place, 0, 0), 1, [](int c) { return std::putchar(c); });
+    std::fflush(stdout);
+  }
+}
+
+void TCursesTerminal::Resume() {
+  if (!started_) return;
+  stopped_ = false;
+  terminal_signals::MarkTaken(true);
+  SetInputRaw();
+  // The terminal's modes at once; the screen comes back with the presenter's repaint, whose
+  // refresh is curses' return from the suspension (a refresh here would draw it all twice).
+  reset_prog_mode();
+  cursorVisibility_ = -1;
+}
+
+void TCursesTerminal::TakeNewSize() {
+  const std::optional<TSize> size = CappedReportedSize();
+  sizeKnown_ = size.has_value();
+  if (!size) return;
+  const TSize had = Size();
+  // A size that curses cannot take (no memory for it) leaves the one it had.
+  if (resizeterm(size->Rows, size->Columns) != OK) resizeterm(had.Rows, had.Columns);
+}
+
+TOneColumn TCursesTerminal::OneColumn() const {
+  return LocaleOneColumn;
+}
+
+std::vector<TKeyString> TCursesTerminal::KeyStrings() const {
+  return TerminfoKeyStrings();
+}
+
+void TCursesTerminal::SetInputRaw() {
+  if (!separateInput_) return;
+  termios modes = inputModes_;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | BRKINT | PARMRK | ISTRIP);
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
+
+void TCursesTerminal::RestoreInput() {
+  if (separateInput_) tcsetattr(STDIN_FILENO, TCSANOW, &inputModes_);
+}
+
+TSize TCursesTerminal::Size() const {
+  return {COLS, LINES};
+}
+
+void TCursesTerminal::Clear() {
+  clear();
+}
+
+void TCursesTerminal::Put(int column, int row, std::string_view text, std::uint8_t attr) {
+  const TCursesStyle& style = StyleOf(attr);
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii && text.size() <= static_cast<std::size_t>(TWindow::MaxColumns)) {
+    // Plain text goes in as cells, past curses' decoding of multibyte characters.
+    std::array<chtype, TWindow::MaxColumns> cells;
+    const chtype look = style.Video | static_cast<chtype>(COLOR_PAIR(style.Pair));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      cells[i] = static_cast<unsigned char>(text[i]) | look;
+    }
+    mvaddchnstr(row - 1, column - 1, cells.data(), static_cast<int>(text.size()));
+    return;
+  }
+  if (attr != shownAttr_) {
+    attr_set(style.Video, style.Pair, nullptr);
+    shownAttr_ = attr;
+  }
+  mvaddnstr(row - 1, column - 1, text.data(), static_cast<int>(text.size()));
+}
+
+const TCursesTerminal::TCursesStyle& TCursesTerminal::StyleOf(std::uint8_t attr) {
+  TCursesStyle& known = styles_[attr];
+  if (known.Made) return known;
+  const TTextStyle style = StyleFor(attr, colours_);
+  attr_t video = A_NORMAL;
+  if (style.Bold) video |= A_BOLD;
+  if (style.Reverse) video |= A_REVERSE;
+  known = {static_cast<std::uint32_t>(video), style.Coloured ? PairFor(style) : short{0}, true};
+  return known;
+}
+
+void TCursesTerminal::PlaceCursor(int column, int row, bool visible) {
+  cursor_ = {column, row};
+  // A hidden cursor may stay wherever the last cell left it: no move is sent for it.
+  leaveok(stdscr, visible ? FALSE : TRUE);
+  ShowCursor(visible ? 1 : 0);
+}
+
+void TCursesTerminal::ShowCursor(int visibility) {
+  // curs_set writes at once, a write of its own: only when the visibility changes.
+  if (visibility == cursorVisibility_) return;
+  curs_set(visibility);
+  cursorVisibility_ = visibility;
+}
+
+void TCursesTerminal::Flush() {
+  // The cells written since the cursor was placed moved curses' own cursor: a shown one goes
+  // where the window has it.
+  if (cursorVisibility_ == 1) move(cursor_.Row - 1, cursor_.Column - 1);
+  refresh();
+}
+
+short TCursesTerminal::PairFor(const TTextStyle& style) {
+  // Pair 0 is the terminal's white on black, the console's own colours: it needs no pair.
+  if (style.Foreground == COLOR_WHITE && style.Background == COLOR_BLACK) return 0;
+  const auto key = std::make_pair(style.Foreground, style.Background);
+  if (const auto known = pairs_.find(key); known != pairs_.end()) return known->second;
+  // Pairs are made as the screens first use them; the game needs only a handful.
+  const auto next = static_cast<short>(pairs_.size() + 1);
+  if (next >= COLOR_PAIRS) return 0;
+  init_pair(next, style.Foreground, style.Background);
+  pairs_[key] = next;
+  return next;
+}

@@ -1,0 +1,66 @@
+#include "posix/terminfo.h"
+
+#include <string>
+
+#include <curses.h>
+#include <term.h>
+
+namespace {
+
+struct TTerminfoKey {
+  const char* capability;
+  TNamedKey key;
+  TModifiers modifiers;
+};
+
+// The terminfo names of the keys that type no character.
+constexpr TModifiers None{};
+constexpr TModifiers Shift{true, false, false};
+constexpr TTerminfoKey TerminfoKeys[] = {
+    {"kcuu1", TNamedKey::Up, None},     {"kcud1", TNamedKey::Down, None},
+    {"kcub1", TNamedKey::Left, None},   {"kcuf1", TNamedKey::Right, None},
+    {"khome", TNamedKey::Home, None},   {"kend", TNamedKey::End, None},
+    {"kpp", TNamedKey::PageUp, None},   {"knp", TNamedKey::PageDown, None},
+    {"kich1", TNamedKey::Insert, None}, {"kdch1", TNamedKey::Delete, None},
+    {"kUP", TNamedKey::Up, Shift},      {"kDN", TNamedKey::Down, Shift},
+    {"kLFT", TNamedKey::Left, Shift},   {"kRIT", TNamedKey::Right, Shift},
+    {"kHOM", TNamedKey::Home, Shift},   {"kEND", TNamedKey::End, Shift},
+};
+
+// kf1..kf12, then xterm's shifted, Ctrl and Alt function keys. kf37..kf48 are Ctrl+Shift, which a
+// PC does not tell apart from Ctrl.
+struct TFunctionKeyBank {
+  int first;
+  TModifiers modifiers;
+};
+constexpr TFunctionKeyBank FunctionKeyBanks[] = {
+    {1, None}, {13, Shift}, {25, {false, false, true}}, {49, {false, true, false}}};
+constexpr int FunctionKeys = 12;
+
+}  // namespace
+
+const char* TerminfoString(const char* capability) {
+  const char* bytes = tigetstr(capability);
+  // (char*)-1 is how terminfo says that the name is not a string capability.
+  if (bytes == nullptr || bytes == reinterpret_cast<char*>(-1) || *bytes == 0) return nullptr;
+  return bytes;
+}
+
+std::vector<TKeyString> TerminfoKeyStrings() {
+  std::vector<TKeyString> strings;
+  for (const TTerminfoKey& entry : TerminfoKeys) {
+    if (const char* bytes = TerminfoString(entry.capability)) {
+      strings.push_back({bytes, entry.key, entry.modifiers});
+    }
+  }
+  for (const TFunctionKeyBank& bank : FunctionKeyBanks) {
+    for (int f = 0; f < FunctionKeys; ++f) {
+      const std::string name = "kf" + std::to_string(bank.first + f);
+      if (const char* bytes = TerminfoString(name.c_str())) {
+        const auto key = static_cast<TNamedKey>(static_cast<int>(TNamedKey::F1) + f);
+        strings.push_back({bytes, key, bank.modifiers});
+      }
+    }
+  }
+  return strings;
+}

@@ -1,0 +1,87 @@
+#include "program/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct TCase {
+  std::vector<std::string_view> arguments;
+  bool play;
+  std::string out;
+  std::string err;
+  int status;
+};
+
+const std::string Usage(UsageText);
+const std::string Version = "blackjack 1.0\nv1.0, September 2022\n";
+
+std::string Unknown(const std::string& argument) {
+  return "blackjack: unknown option '" + argument + "'; try 'blackjack --help'\n";
+}
+
+std::string Unexpected(const std::string& argument) {
+  return "blackjack: unexpected argument '" + argument + "'; try 'blackjack --help'\n";
+}
+
+TEST(CommandLine, FirstArgumentDecides) {
+  const std::vector<TCase> cases = {
+      {{}, true, "", "", 0},
+      {{"--help"}, false, Usage, "", 0},
+      {{"-h"}, false, Usage, "", 0},
+      {{"--version"}, false, Version, "", 0},
+      {{"--help", "--bogus"}, false, Usage, "", 0},
+      {{"--version", "-h"}, false, Version, "", 0},
+      {{"--x"}, false, "", Unknown("--x"), 2},
+      {{"-v"}, false, "", Unknown("-v"), 2},
+      {{"--HELP"}, false, "", Unknown("--HELP"), 2},
+      {{"--help=1"}, false, "", Unknown("--help=1"), 2},
+      {{"--"}, false, "", Unknown("--"), 2},
+      {{"-"}, false, "", Unknown("-"), 2},
+      {{"--bogus", "--help"}, false, "", Unknown("--bogus"), 2},
+      {{"extra"}, false, "", Unexpected("extra"), 2},  // not an option: no leading '-'
+      {{"12345"}, false, "", Unexpected("12345"), 2},
+      {{""}, false, "", Unexpected(""), 2},
+      {{"h"}, false, "", Unexpected("h"), 2},
+      {{" --help"}, false, "", Unexpected(" --help"), 2},
+      {{"extra", "--help"}, false, "", Unexpected("extra"), 2},
+  };
+  for (const TCase& c : cases) {
+    const std::string shown = c.arguments.empty() ? "(none)" : std::string(c.arguments.front());
+    const TCommandLine line = ReadCommandLine(c.arguments);
+    EXPECT_EQ(line.Play, c.play) << shown;
+    EXPECT_EQ(line.Out, c.out) << shown;
+    EXPECT_EQ(line.Err, c.err) << shown;
+    EXPECT_EQ(line.Status, c.status) << shown;
+  }
+}
+
+TEST(CommandLine, UsageNamesTheKeysTheWindowAndTheExitStatus) {
+  for (const char* part :
+       {"Usage: blackjack [-h | --help | --version]", "  N ", "  D ", "  H ", "  S ", "  X ",
+        "Ctrl+Z", "78 columns by 28 rows", "Exit status: 0 after X", "128+n"}) {
+    EXPECT_NE(Usage.find(part), std::string::npos) << part;
+  }
+  // It must read in an 80-column terminal.
+  std::size_t start = 0;
+  while (start < Usage.size()) {
+    const std::size_t end = Usage.find('\n', start);
+    EXPECT_LE(end - start, 80u) << Usage.substr(start, end - start);
+    start = end + 1;
+  }
+}
+
+TEST(ReadSeed, TakesOnlyADecimalNumberBelowTwoToThe32) {
+  const std::vector<std::pair<std::string_view, std::optional<std::uint32_t>>> cases = {
+      {"0", 0u},          {"007", 7u},  {"4294967295", 4294967295u},
+      {"4294967296", {}}, {"", {}},     {"-1", {}},
+      {"+1", {}},         {" 1", {}},   {"1 ", {}},
+      {"12a", {}},        {"0x10", {}}, {"99999999999999999999", {}},
+  };
+  for (const auto& [text, seed] : cases) EXPECT_EQ(ReadSeed(text), seed) << "'" << text << "'";
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "program/play.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "game/game_state.h"
+#include "terminal/terminal_console.h"
+
+namespace {
+
+int PlayOn(TTerminalConsole& terminal, const TPlayOptions& options) {
+  if (options.OnIdle) terminal.Keys().OnIdle(options.OnIdle);
+  if (options.RepaintEveryChange) terminal.Presenter().RepaintEveryChange();
+  TGameState game;
+  return terminal.Finish(RunGame(game, terminal.Console(), options.Seed));
+}
+
+}  // namespace
+
+int Play(const TPlayOptions& options) {
+  try {
+    TTerminalOpening opening = TTerminalConsole::Open();
+    if (const auto* error = std::get_if<TTerminalError>(&opening)) {
+      std::fprintf(stderr, "%s\n", error->Message.c_str());
+      return 1;
+    }
+    return PlayOn(*std::get<std::unique_ptr<TTerminalConsole>>(opening), options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "blackjack: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,176 @@
+#include "terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/case_name.h"
+#include "support/key_table.h"
+
+namespace {
+
+using Codes = std::vector<int>;
+
+Codes Drain(TKeyDecoder& decoder) {
+  Codes codes;
+  while (const auto code = decoder.Next()) codes.push_back(*code);
+  return codes;
+}
+
+// Feeds all bytes at once and lets the escape window close.
+Codes Decode(const std::string& bytes) {
+  TKeyDecoder decoder;
+  decoder.Feed(bytes, 1000);
+  decoder.Tick(1000 + TKeyDecoder::SequenceWindow);
+  return Drain(decoder);
+}
+
+class TerminalBytes : public testing::TestWithParam<TKeyCase> {};
+
+std::string KeyName(const testing::TestParamInfo<TKeyCase>& info) {
+  return CaseName(info.param.key);
+}
+
+TEST_P(TerminalBytes, GivePcKeyCodes) {
+  EXPECT_EQ(Decode(GetParam().bytes), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(CharacterKeys, TerminalBytes, testing::ValuesIn(KeyTable()[0].keys),
+                         KeyName);
+INSTANTIATE_TEST_SUITE_P(CursorKeys, TerminalBytes, testing::ValuesIn(KeyTable()[1].keys), KeyName);
+INSTANTIATE_TEST_SUITE_P(FunctionKeys, TerminalBytes, testing::ValuesIn(KeyTable()[2].keys),
+                         KeyName);
+INSTANTIATE_TEST_SUITE_P(AltKeys, TerminalBytes, testing::ValuesIn(KeyTable()[3].keys), KeyName);
+INSTANTIATE_TEST_SUITE_P(KeypadAndUnknown, TerminalBytes, testing::ValuesIn(KeyTable()[4].keys),
+                         KeyName);
+INSTANTIATE_TEST_SUITE_P(TerminalReports, TerminalBytes, testing::ValuesIn(KeyTable()[5].keys),
+                         KeyName);
+
+// Bytes as a slow link delivers them: each chunk at its time in milliseconds.
+struct TChunk {
+  TKeyDecoder::TMillis at;
+  std::string bytes;
+};
+struct TTimedCase {
+  const char* name;
+  std::vector<TChunk> chunks;
+  Codes codes;
+};
+
+void PrintTo(const TTimedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SlowLink : public testing::TestWithParam<TTimedCase> {};
+
+std::string TimedName(const testing::TestParamInfo<TTimedCase>& info) {
+  return CaseName(info.param.name);
+}
+
+TEST_P(SlowLink, GivesTheKeysThatWereSent) {
+  TKeyDecoder decoder;
+  for (const TChunk& chunk : GetParam().chunks) decoder.Feed(chunk.bytes, chunk.at);
+  decoder.Tick(GetParam().chunks.back().at + TKeyDecoder::SequenceWindow);
+  EXPECT_EQ(Drain(decoder), GetParam().codes);
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+}
+
+constexpr TKeyDecoder::TMillis Late = TKeyDecoder::SequenceWindow - 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    SplitKeys, SlowLink,
+    testing::Values(TTimedCase{"Left", {{0, "\x1b"}, {100, "[D"}}, {0, 75}},
+                    TTimedCase{"Home, late", {{0, "\x1b"}, {Late, "[H"}}, {0, 71}},
+                    TTimedCase{"F4", {{0, "\x1b"}, {300, "OS"}}, {0, 62}},
+                    TTimedCase{
+                        "Ctrl+Left in three", {{0, "\x1b"}, {200, "[1;"}, {600, "5D"}}, {0, 115}},
+                    TTimedCase{"Escape, then [ D after the window",
+                               {{0, "\x1b"}, {TKeyDecoder::SequenceWindow, "[D"}},
+                               {27, '[', 'D'}},
+                    TTimedCase{"Escape, then a letter", {{0, "\x1b"}, {100, "x"}}, {27, 'x'}},
+                    TTimedCase{"Escape, then X", {{0, "\x1b"}, {100, "X"}}, {27, 'X'}},
+                    TTimedCase{"Alt+[ held back", {{0, "\x1b"}, {100, "["}}, {0, 26}},
+                    TTimedCase{"Alt+Shift+O held back", {{0, "\x1b"}, {100, "O"}}, {0, 24}}),
+    TimedName);
+
+INSTANTIATE_TEST_SUITE_P(
+    SplitReports, SlowLink,
+    testing::Values(
+        TTimedCase{"a colour reply in three",
+                   {{0, "\x1b"}, {100, "]11;rgb:0000/"}, {300, "dddd/0000\x1b"}, {400, "\\h"}},
+                   {'h'}},
+        TTimedCase{"a reply quiet too long", {{0, "\x1b]11;rgb"}, {Late + 1, "h"}}, {'h'}},
+        TTimedCase{"a reply's ST cut short", {{0, "\x1b]0;t\x1b"}, {Late + 1, "h"}}, {'h'}},
+        TTimedCase{"a click", {{0, "\x1b"}, {100, "[M"}, {200, " X"}, {300, "%h"}}, {'h'}},
+        TTimedCase{"a click cut short", {{0, "\x1b[M "}, {Late + 1, "h"}}, {'h'}},
+        TTimedCase{"an SGR click", {{0, "\x1b[<0;5"}, {200, "6;5M"}}, {}},
+        TTimedCase{
+            "a paste", {{0, "\x1b[200~hello"}, {100, " dealer\x1b[20"}, {200, "1~x"}}, {'x'}},
+        TTimedCase{"a paste whose end never comes", {{0, "\x1b[200~hd"}, {Late + 1, "h"}}, {'h'}}));
+
+// A [ or O may still come to make a sequence of it.
+TEST(KeyDecoder, LoneEscapeWaitsForTheSequenceWindowToClose) {
+  TKeyDecoder decoder;
+  decoder.Feed("\x1b", 100);
+  EXPECT_EQ(Drain(decoder), Codes{});
+  ASSERT_EQ(decoder.Deadline(), 100 + TKeyDecoder::SequenceWindow);
+  decoder.Tick(100 + TKeyDecoder::SequenceWindow - 1);
+  EXPECT_EQ(Drain(decoder), Codes{});
+  decoder.Tick(100 + TKeyDecoder::SequenceWindow);
+  EXPECT_EQ(Drain(decoder), Codes{27});
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+}
+
+TEST(KeyDecoder, AByteWithinTheEscapeWindowMakesAnAltKey) {
+  TKeyDecoder decoder;
+  decoder.Feed("\x1b", 100);
+  decoder.Feed("x", 100 + TKeyDecoder::EscapeWindow - 1);
+  EXPECT_EQ(Drain(decoder), (Codes{0, 45}));
+}
+
+TEST(KeyDecoder, AByteAfterTheEscapeWindowIsAKeyOfItsOwn) {
+  TKeyDecoder decoder;
+  decoder.Feed("\x1b", 100);
+  decoder.Feed("x", 100 + TKeyDecoder::EscapeWindow);
+  EXPECT_EQ(Drain(decoder), (Codes{27, 'x'}));
+}
+
+TEST(KeyDecoder, ASequenceSplitAcrossReadsIsStillOneKey) {
+  TKeyDecoder decoder;
+  decoder.Feed("\x1b", 0);
+  decoder.Feed("[1;", 10);
+  EXPECT_EQ(Drain(decoder), Codes{});
+  decoder.Feed("5D", 300);  // a slow link
+  EXPECT_EQ(Drain(decoder), (Codes{0, 115}));
+}
+
+TEST(KeyDecoder, AnUnfinishedSequenceIsDroppedWhenItsWindowCloses) {
+  TKeyDecoder decoder;
+  decoder.Feed("\x1b[1;", 0);
+  decoder.Tick(TKeyDecoder::SequenceWindow);
+  EXPECT_EQ(Drain(decoder), Codes{});
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+}
+
+TEST(KeyDecoder, TheTerminalsOwnKeyStringsComeFirst) {
+  TKeyDecoder decoder;
+  decoder.AddSequence("\x1b[15;9~", TNamedKey::F5, TModifiers{false, false, true});
+  decoder.AddSequence("\x1bOx", TNamedKey::Up);  // shadows keypad 8
+  decoder.Feed("\x1b[15;9~\x1bOx", 0);
+  EXPECT_EQ(Drain(decoder), (Codes{0, 98, 0, 72}));
+}
+
+TEST(KeyDecoder, AStringIsSettledByItsDeadline) {
+  TKeyDecoder decoder;
+  decoder.Feed("\x1b]11;rgb:", 100);
+  decoder.Feed("0000", 300);
+  ASSERT_EQ(decoder.Deadline(), 300 + TKeyDecoder::SequenceWindow);
+  decoder.Tick(300 + TKeyDecoder::SequenceWindow);
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  decoder.Feed("d", 900);
+  EXPECT_EQ(Drain(decoder), Codes{'d'});
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "terminal/unusable_terminal.h"
+
+namespace {
+
+struct TProblemText {
+  TTerminalProblem problem;
+  std::string_view text;  // {} stands for the terminal's type
+  std::string_view wayOut;
+};
+
+constexpr std::string_view SetType =
+    "set TERM to your terminal's type (for example TERM=xterm-256color)";
+
+constexpr TProblemText ProblemTexts[] = {
+    {TTerminalProblem::TypeUnset, "TERM is not set or is empty, so the terminal's type is unknown",
+     SetType},
+    {TTerminalProblem::TypeUnknown, "the terminal type '{}' is unknown (it has no terminfo entry)",
+     SetType},
+    {TTerminalProblem::CannotPlaceCursor, "the terminal type '{}' cannot place the cursor",
+     SetType},
+    {TTerminalProblem::CannotStart, "the terminal of type '{}' cannot be started", SetType},
+    {TTerminalProblem::OutOfMemory, "not enough memory to start",
+     "close other programs, or make the window smaller, and try again"},
+};
+
+// The well-formed UTF-8 sequences by their first two bytes (the rest are all 80..BF), and whether
+// the character is printable: C0, DEL and C1 are controls that a terminal would act on.
+struct TSequence {
+  unsigned char firstLow, firstHigh, secondLow, secondHigh;
+  std::size_t length;
+  bool printable;
+};
+constexpr TSequence Sequences[] = {
+    {0x00, 0x1F, 0, 0, 1, false},        // C0
+    {0x20, 0x7E, 0, 0, 1, true},         // printable ASCII
+    {0x7F, 0x7F, 0, 0, 1, false},        // DEL
+    {0xC2, 0xC2, 0x80, 0x9F, 2, false},  // C1, U+0080..U+009F
+    {0xC2, 0xC2, 0xA0, 0xBF, 2, true},   // U+00A0..U+00BF
+    {0xC3, 0xDF, 0x80, 0xBF, 2, true},   // ..U+07FF
+    {0xE0, 0xE0, 0xA0, 0xBF, 3, true},   // U+0800..U+0FFF
+    {0xE1, 0xEC, 0x80, 0xBF, 3, true},   // ..U+CFFF
+    {0xED, 0xED, 0x80, 0x9F, 3, true},   // ..U+D7FF, short of the surrogates
+    {0xEE, 0xEF, 0x80, 0xBF, 3, true},   // U+E000..U+FFFF
+    {0xF0, 0xF0, 0x90, 0xBF, 4, true},   // U+10000..U+3FFFF
+    {0xF1, 0xF3, 0x80, 0xBF, 4, true},   // ..U+FFFFF
+    {0xF4, 0xF4, 0x80, 0x8F, 4, true},   // ..U+10FFFF
+};
+
+bool InRange(char c, unsigned char low, unsigned char high) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= low && byte <= high;
+}
+
+// The well-formed sequence that starts text, if any.
+const TSequence* SequenceAt(std::string_view text) {
+  for (const TSequence& sequence : Sequences) {
+    if (!InRange(text[0], sequence.firstLow, sequence.firstHigh)) continue;
+    if (sequence.length == 1) return &sequence;
+    if (text.size() < sequence.length ||
+        !InRange(text[1], sequence.secondLow, sequence.secondHigh)) {
+      continue;
+    }
+    for (std::size_t i = 2; i < sequence.length; ++i) {
+      if (!InRange(text[i], 0x80, 0xBF)) return nullptr;
+    }
+    return &sequence;
+  }
+  return nullptr;
+}
+
+// TERM comes from outside: a control character becomes one '?', and so does each byte outside
+// well-formed UTF-8 (a terminal of 8-bit characters would take 0x9B for CSI).
+std::string Printable(std::string_view text) {
+  std::string shown;
+  while (!text.empty()) {
+    const TSequence* sequence = SequenceAt(text);
+    const std::size_t length = sequence != nullptr ? sequence->length : 1;
+    if (sequence != nullptr && sequence->printable) {
+      shown += text.substr(0, length);
+    } else {
+      shown += '?';
+    }
+    text.remove_prefix(length);
+  }
+  return shown;
+}
+
+}  // namespace
+
+std::string ProblemMessage(TTerminalProblem problem, std::string_view type) {
+  for (const TProblemText& entry : ProblemTexts) {
+    if (entry.problem != problem) continue;
+    std::string message =
+        "blackjack: " + std::string(entry.text) + "; " + std::string(entry.wayOut);
+    if (const auto at = message.find("{}"); at != std::string::npos) {
+      message.replace(at, 2, Printable(type));
+    }
+    return message;
+  }
+  return {};
+}

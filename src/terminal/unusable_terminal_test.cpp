@@ -1,0 +1,73 @@
+#include "terminal/unusable_terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The type as the message names it, between its quotes.
+std::string Shown(std::string_view type) {
+  const std::string message = ProblemMessage(TTerminalProblem::CannotPlaceCursor, type);
+  const std::string before = "blackjack: the terminal type '";
+  const std::string after =
+      "' cannot place the cursor; set TERM to your terminal's type (for "
+      "example TERM=xterm-256color)";
+  if (!message.starts_with(before) || !message.ends_with(after)) return "(no message: " + message;
+  return message.substr(before.size(), message.size() - before.size() - after.size());
+}
+
+// TERM as the terminal is sent it: a control character, C0, DEL or C1, in one byte or two, and any
+// byte outside well-formed UTF-8 become '?'; printable text, ASCII or not, stays.
+TEST(ProblemMessage, NamesTheTypeWithoutItsControls) {
+  struct TCase {
+    std::string type, shown;
+  };
+  const std::vector<TCase> cases = {
+      {"xterm-256color", "xterm-256color"},
+      {"a\x1b]0;x\x07"
+       "b\x7f",
+       "a?]0;x?b?"},
+      {"ab\x9b"
+       "1;31m",
+       "ab?1;31m"},  // CSI as one byte
+      {"ab\xc2\x9b"
+       "1;31m",
+       "ab?1;31m"},                                // CSI as U+009B
+      {"\xc2\x80\xc2\x9f\xc2\xa0", "??\xc2\xa0"},  // the C1 range's ends; U+00A0 stays
+      {"\x80\x9f\xa0\xff", "????"},                // bytes that begin no character
+      {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},  // "été"
+      {"\xe2\x82\xac\xf0\x9f\x82\xa1", "\xe2\x82\xac\xf0\x9f\x82\xa1"},  // euro sign, a card
+      {"\xe2\x82", "??"},                                                // cut short
+      {"\xe2\x82x", "??x"},
+      {"\xc0\x9b\xe0\x80\x80\xf0\x80\x80\x80", "?????????"},  // overlong forms
+      {"\xed\xa0\x80", "???"},                                // a surrogate
+      {"\xf4\x90\x80\x80\xf5\x80", "??????"},                 // beyond U+10FFFF
+      {"\xc2", "?"},
+      {"", ""},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(Shown(c.type), c.shown) << testing::PrintToString(c.type);
+}
+
+TEST(ProblemMessage, NoneHasNoMessage) {
+  EXPECT_EQ(ProblemMessage(TTerminalProblem::None, "xterm"), "");
+}
+
+// The way out fits the problem: a lack of memory is no fault of TERM's.
+TEST(ProblemMessage, GivesTheWayOutOfEachProblem) {
+  const struct {
+    TTerminalProblem problem;
+    const char* message;
+  } cases[] = {
+      {TTerminalProblem::CannotStart,
+       "blackjack: the terminal of type 'xterm' cannot be started; set TERM to your terminal's "
+       "type (for example TERM=xterm-256color)"},
+      {TTerminalProblem::OutOfMemory,
+       "blackjack: not enough memory to start; close other programs, or make the window smaller, "
+       "and try again"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProblemMessage(c.problem, "xterm"), c.message);
+}
+
+}  // namespace
