@@ -5,6 +5,7 @@
 // version.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,6 +160,78 @@ TView ViewOf(const TWindow& window) {
   return view;
 }
 
+// The steps an input can take, by its next byte: each does the same to the window and to the
+// reference.
+using TStep = void (*)(TFuzzInput& input, TWindow& window, TReference& reference);
+
+void WriteTextStep(TFuzzInput& input, TWindow& window, TReference& reference) {
+  const std::string_view text = input.Bytes(input.Byte() % 32);
+  window.WriteText(text);
+  reference.Write(text);
+}
+
+void WriteByteStep(TFuzzInput& input, TWindow& window, TReference& reference) {
+  const char byte = static_cast<char>(input.Byte());
+  window.WriteText(byte);
+  reference.Write(std::string_view(&byte, 1));
+}
+
+void WriteNumberStep(TFuzzInput& input, TWindow& window, TReference& reference) {
+  const std::int32_t number = input.Int32();
+  window.WriteText(number);
+  reference.Write(std::to_string(number));
+}
+
+void WriteLineStep(TFuzzInput& input, TWindow& window, TReference& reference) {
+  const std::string_view text = input.Bytes(input.Byte() % 32);
+  window.WriteLine(text);
+  reference.Write(std::string(text) + "\r\n");
+}
+
+void MoveStep(TFuzzInput& input, TWindow& window, TReference& reference) {
+  const std::uint8_t column = input.Byte();
+  const std::uint8_t row = input.Byte();
+  window.MoveCursor(column, row);
+  reference.Move(column, row);
+}
+
+void TextColourStep(TFuzzInput& input, TWindow& window, TReference& reference) {
+  const std::uint8_t colour = input.Byte();
+  window.SetTextColour(colour);
+  reference.attr = static_cast<std::uint8_t>((reference.attr & 0x70) | (colour & 0x8F));
+}
+
+void BackgroundStep(TFuzzInput& input, TWindow& window, TReference& reference) {
+  const std::uint8_t colour = input.Byte();
+  window.SetBackgroundColour(colour);
+  reference.attr = static_cast<std::uint8_t>((reference.attr & 0x8F) | (colour % 8) << 4);
+}
+
+void ClearScreenStep(TFuzzInput&, TWindow& window, TReference& reference) {
+  window.ClearScreen();
+  reference.ClearScreen();
+}
+
+void ClearLineStep(TFuzzInput&, TWindow& window, TReference& reference) {
+  window.ClearToEndOfLine();
+  reference.ClearToEndOfLine();
+}
+
+void HideCursorStep(TFuzzInput&, TWindow& window, TReference& reference) {
+  window.HideCursor();
+  reference.visible = false;
+}
+
+void EraseBackStep(TFuzzInput&, TWindow& window, TReference& reference) {
+  window.EraseBack();
+  reference.EraseBack();
+}
+
+// In the order the corpus was made with: a byte b takes step b % 11.
+constexpr TStep Steps[] = {WriteTextStep, WriteByteStep,  WriteNumberStep, WriteLineStep,
+                           MoveStep,      TextColourStep, BackgroundStep,  ClearScreenStep,
+                           ClearLineStep, HideCursorStep, EraseBackStep};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -171,67 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (!input.Empty()) {
     const TView before = ViewOf(window);
     const std::uint64_t version = window.Version();
-    switch (input.Byte() % 11) {
-      case 0: {
-        const std::string_view text = input.Bytes(input.Byte() % 32);
-        window.WriteText(text);
-        reference.Write(text);
-        break;
-      }
-      case 1: {
-        const char byte = static_cast<char>(input.Byte());
-        window.WriteText(byte);
-        reference.Write(std::string_view(&byte, 1));
-        break;
-      }
-      case 2: {
-        const std::int32_t number = input.Int32();
-        window.WriteText(number);
-        reference.Write(std::to_string(number));
-        break;
-      }
-      case 3: {
-        const std::string_view text = input.Bytes(input.Byte() % 32);
-        window.WriteLine(text);
-        reference.Write(std::string(text) + "\r\n");
-        break;
-      }
-      case 4: {
-        const std::uint8_t column = input.Byte();
-        const std::uint8_t row = input.Byte();
-        window.MoveCursor(column, row);
-        reference.Move(column, row);
-        break;
-      }
-      case 5: {
-        const std::uint8_t colour = input.Byte();
-        window.SetTextColour(colour);
-        reference.attr = static_cast<std::uint8_t>((reference.attr & 0x70) | (colour & 0x8F));
-        break;
-      }
-      case 6: {
-        const std::uint8_t colour = input.Byte();
-        window.SetBackgroundColour(colour);
-        reference.attr = static_cast<std::uint8_t>((reference.attr & 0x8F) | (colour % 8) << 4);
-        break;
-      }
-      case 7:
-        window.ClearScreen();
-        reference.ClearScreen();
-        break;
-      case 8:
-        window.ClearToEndOfLine();
-        reference.ClearToEndOfLine();
-        break;
-      case 9:
-        window.HideCursor();
-        reference.visible = false;
-        break;
-      default:
-        window.EraseBack();
-        reference.EraseBack();
-        break;
-    }
+    Steps[input.Byte() % std::size(Steps)](input, window, reference);
     Check(reference.Matches(window), "the window follows the console's rules");
     Check(window.Version() >= version, "the version never falls");
     Check(window.Version() > version || ViewOf(window) == before,
