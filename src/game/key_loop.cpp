@@ -6,6 +6,7 @@
 #include "console/upper_case.h"
 #include "game/actions.h"
 #include "game/commands.h"
+#include "game/version.h"
 #include "screens/help.h"
 
 bool RunGame(TGameState& game, TConsole& console, const TSeeder& seed) {
