@@ -9,7 +9,7 @@
 #include "cards/deck.h"
 #include "cards/hand_value.h"
 #include "game/actions.h"
-#include "game/key_loop.h"
+#include "game/commands.h"
 #include "markdown_reporter.h"
 #include "support/card_names.h"
 #include "support/fake_terminal.h"
@@ -73,11 +73,11 @@ void BM_ShuffleDeck(benchmark::State& state) {
 }
 BENCHMARK(BM_ShuffleDeck);
 
-// A round as the key loop plays it: each action only where its flag allows it.
+// A step of a round as the key loop plays it: the letter's command, where its flag allows it.
 void PlayStep(Table& table, char step) {
-  if (step == 'D' && table.game.CanDeal) Deal(table.game, table.console);
-  if (step == 'H' && table.game.CanHit) Hit(table.game, table.console);
-  if (step == 'S' && table.game.CanStay) Stay(table.game, table.console);
+  if (const TCommand* command = CommandFor(step, table.game)) {
+    command->action(table.game, table.console);
+  }
 }
 
 void BM_RoundOnTheModel(benchmark::State& state) {

@@ -1,7 +1,7 @@
-// Prints the keys that act as a command letter because their PC second code is that letter's
-// code, from the key tables (the named keys, the keypad and Alt keys), and keeps the copies of that
-// list in README.md and the manual page up to date: `key_list check FILE...` fails when a copy
-// differs, `key_list write FILE...` rewrites them.
+// Prints the keys that act as a command letter (the game's `Commands`) because their PC second code
+// is that letter's code, from the key tables (the named keys, the keypad and Alt keys), and keeps
+// the copies of that list in README.md and the manual page up to date: `key_list check FILE...`
+// fails when a copy differs, `key_list write FILE...` rewrites them.
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -12,21 +12,10 @@
 #include <vector>
 
 #include "console/upper_case.h"
+#include "game/commands.h"
 #include "terminal/pc_keys.h"
 
 namespace {
-
-struct TLetter {
-  char letter;
-  std::string_view meaning;
-};
-constexpr std::array<TLetter, 5> Letters = {{
-    {'N', "new match"},
-    {'D', "deal"},
-    {'H', "hit"},
-    {'S', "stay"},
-    {'X', "leave"},
-}};
 
 constexpr std::array<std::string_view, 22> KeyNames = {
     "Up", "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn", "Insert", "Delete", "F1",
@@ -70,8 +59,8 @@ std::string ByteName(std::uint8_t byte) {
 
 std::optional<char> LetterOf(std::uint8_t code) {
   const std::string upper = UpperCaseAscii(std::string(1, static_cast<char>(code)));
-  for (const TLetter& letter : Letters) {
-    if (upper[0] == letter.letter) return letter.letter;
+  for (const TCommand& command : Commands) {
+    if (upper[0] == command.letter) return command.letter;
   }
   return std::nullopt;
 }
@@ -107,14 +96,14 @@ std::vector<TNamedCode> ExtendedKeys() {
   return keys;
 }
 
-// The keys that act as each letter, joined by commas.
-std::array<std::string, Letters.size()> KeysByLetter() {
-  std::array<std::string, Letters.size()> lists;
+// The keys that act as each command's letter, joined by commas, in the order of the commands.
+std::vector<std::string> KeysByLetter() {
+  std::vector<std::string> lists(Commands.size());
   for (const TNamedCode& key : ExtendedKeys()) {
     const auto letter = LetterOf(key.code);
     if (!letter) continue;
-    for (std::size_t i = 0; i < Letters.size(); ++i) {
-      if (Letters[i].letter != *letter) continue;
+    for (std::size_t i = 0; i < Commands.size(); ++i) {
+      if (Commands[i].letter != *letter) continue;
       if (!lists[i].empty()) lists[i] += ", ";
       lists[i] += key.name;
     }
@@ -131,9 +120,9 @@ struct TFormat {
 std::string Markdown() {
   std::string text = "| Letter | Keys that act as it |\n|---|---|\n";
   const auto lists = KeysByLetter();
-  for (std::size_t i = 0; i < Letters.size(); ++i) {
+  for (std::size_t i = 0; i < Commands.size(); ++i) {
     if (lists[i].empty()) continue;
-    text += "| " + std::string(1, Letters[i].letter) + " (" + std::string(Letters[i].meaning) +
+    text += "| " + std::string(1, Commands[i].letter) + " (" + std::string(Commands[i].meaning) +
             ") | " + lists[i] + " |\n";
   }
   return text;
@@ -142,10 +131,10 @@ std::string Markdown() {
 std::string Roff() {
   std::string text;
   const auto lists = KeysByLetter();
-  for (std::size_t i = 0; i < Letters.size(); ++i) {
+  for (std::size_t i = 0; i < Commands.size(); ++i) {
     if (lists[i].empty()) continue;
-    text += ".TP\n.BR " + std::string(1, Letters[i].letter) + " \" (" +
-            std::string(Letters[i].meaning) + ")\"\n" + lists[i] + "\n";
+    text += ".TP\n.BR " + std::string(1, Commands[i].letter) + " \" (" +
+            std::string(Commands[i].meaning) + ")\"\n" + lists[i] + "\n";
   }
   return text;
 }

@@ -1,13 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "console/console.h"
 #include "game/game_state.h"
-
-// Shown in the help screen's title.
-constexpr std::string_view VersionText = "v1.0, September 2022";
 
 // Seeds the generator when the player leaves the help screen: from the clock in the game.
 using TSeeder = std::function<void(TRandom&)>;

@@ -3,11 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "game/key_loop.h"
-
-#ifndef BLACKJACK_VERSION
-#error "BLACKJACK_VERSION must be defined by the build"
-#endif
+#include "game/version.h"
 
 const std::string_view UsageText =
     "Usage: blackjack [-h | --help | --version]\n"
@@ -38,7 +34,7 @@ const std::string_view UsageText =
     "this text cannot be written); 2 on a bad argument; 128+n after signal n.\n";
 
 std::string VersionLines() {
-  return "blackjack " BLACKJACK_VERSION "\n" + std::string(VersionText) + "\n";
+  return "blackjack " + std::string(ProjectVersion) + "\n" + std::string(VersionText) + "\n";
 }
 
 namespace {
