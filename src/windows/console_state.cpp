@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <string_view>
 
 #include "windows/windows_api.h"
 
@@ -13,7 +12,8 @@ namespace {
 // below are the platform's only globals (as the POSIX platform's signal handlers have theirs).
 struct TSaved {
   HANDLE In = nullptr;
-  HANDLE Out = nullptr;
+  HANDLE Out = nullptr;     // the player's screen buffer
+  HANDLE Screen = nullptr;  // the game's
   DWORD InMode = 0;
   DWORD OutMode = 0;
   UINT InCodePage = 0;
@@ -29,9 +29,6 @@ std::atomic<int> lateStatus{1};
 HANDLE wake = nullptr;       // set by the control handler
 HANDLE givenBack = nullptr;  // set once the console has been given back
 HANDLE lateEnd = nullptr;    // the timer of EndWithin
-
-// The normal screen, the cursor shown, the colours reset.
-constexpr std::wstring_view Reset = L"\033[0m\033[?25h\033[?1049l";
 
 constexpr DWORD WaitForGivingBack = 4000;  // Windows ends the process after 5 s (close) at most
 
@@ -83,7 +80,8 @@ void Install() {
   std::signal(SIGABRT, OnAbort);
 }
 
-void Take() {
+void Take(void* screen) {
+  saved.Screen = screen;
   saved.In = GetStdHandle(STD_INPUT_HANDLE);
   saved.Out = GetStdHandle(STD_OUTPUT_HANDLE);
   GetConsoleMode(saved.In, &saved.InMode);
@@ -96,8 +94,7 @@ void Take() {
 
 void GiveBack() {
   if (taken.exchange(false)) {
-    DWORD written = 0;
-    WriteConsoleW(saved.Out, Reset.data(), static_cast<DWORD>(Reset.size()), &written, nullptr);
+    SetConsoleActiveScreenBuffer(saved.Out);
     SetConsoleCursorInfo(saved.Out, &saved.Cursor);
     SetConsoleMode(saved.Out, saved.OutMode);
     SetConsoleMode(saved.In, saved.InMode);

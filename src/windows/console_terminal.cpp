@@ -8,125 +8,115 @@
 #include "windows/console_state.h"
 #include "windows/windows_api.h"
 
+static_assert(sizeof(CHAR_INFO) == 4);
+
 namespace {
 
-HANDLE Out() { return GetStdHandle(STD_OUTPUT_HANDLE); }
 HANDLE In() { return GetStdHandle(STD_INPUT_HANDLE); }
 
-// The alternate screen, the cursor hidden until the presenter places it.
-constexpr std::string_view Enter = "\033[?1049h\033[?25l";
+// The next character of UTF-8 text (well formed: the presenter's glyphs), as one UTF-16 unit; a
+// character outside the BMP, which would take two, as "?".
+char16_t NextChar(std::string_view text, std::size_t& at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char first = byte(at);
+  char32_t c = first;
+  std::size_t length = 1;
+  if (first >= 0xF0) {
+    length = 4;
+  } else if (first >= 0xE0) {
+    length = 3;
+    c = first & 0x0F;
+  } else if (first >= 0xC0) {
+    length = 2;
+    c = first & 0x1F;
+  }
+  if (at + length > text.size()) length = text.size() - at;
+  if (length > 1) {
+    for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (byte(at + i) & 0x3F);
+  }
+  at += length;
+  return length == 4 ? u'?' : static_cast<char16_t>(c);
+}
 
 }  // namespace
 
 TTerminalProblem TConsoleTerminal::Start() {
-  DWORD outMode = 0;
   DWORD inMode = 0;
-  if (GetConsoleMode(Out(), &outMode) == 0 || GetConsoleMode(In(), &inMode) == 0) {
+  if (GetConsoleMode(In(), &inMode) == 0) return TTerminalProblem::CannotStart;
+  screen_ = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      CONSOLE_TEXTMODE_BUFFER, nullptr);
+  if (screen_ == INVALID_HANDLE_VALUE || screen_ == nullptr) {
+    screen_ = nullptr;
     return TTerminalProblem::CannotStart;
   }
-  console_state::Take();
-  // Virtual-terminal sequences (Windows 10 and later); without them the console cannot show the
-  // game.
-  if (SetConsoleMode(Out(), ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING |
-                                DISABLE_NEWLINE_AUTO_RETURN) == 0 &&
-      SetConsoleMode(Out(), ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING) == 0) {
-    console_state::GiveBack();
-    return TTerminalProblem::CannotStart;
-  }
+  console_state::Take(screen_);
   // Keys as records: no line editing, no echo, Ctrl+C a key; the window's size changes; the
   // player's quick-edit choice kept.
   SetConsoleMode(In(), ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
                            (inMode & (ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE)));
-  SetConsoleOutputCP(CP_UTF8);
-  SetConsoleCP(CP_UTF8);
-  colours_ = std::getenv("NO_COLOR") == nullptr || *std::getenv("NO_COLOR") == '\0';
+  SetConsoleMode(screen_, 0);  // no wrap, no processing: the cells are written as they are
+  const char* noColour = std::getenv("NO_COLOR");
+  colours_ = noColour == nullptr || *noColour == '\0';
+  SetConsoleActiveScreenBuffer(screen_);
   started_ = true;
-  out_ = Enter;
   TakeNewSize();
-  Flush();
   return TTerminalProblem::None;
 }
 
 void TConsoleTerminal::Stop() {
   if (!started_) return;
   started_ = false;
-  Flush();
   console_state::GiveBack();
 }
 
-void TConsoleTerminal::Leave(std::uint8_t) { Stop(); }  // the alternate screen keeps nothing
+void TConsoleTerminal::Leave(std::uint8_t) { Stop(); }  // the player's own screen comes back
 
 void TConsoleTerminal::TakeNewSize() {
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (GetConsoleScreenBufferInfo(Out(), &info) == 0) return;
+  if (GetConsoleScreenBufferInfo(screen_, &info) == 0) return;
   const int columns = info.srWindow.Right - info.srWindow.Left + 1;
   const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+  // The buffer as large as the window, so that the game's screen is the whole window, at its top.
+  if (info.dwSize.X != columns || info.dwSize.Y != rows) {
+    SetConsoleScreenBufferSize(screen_,
+                               {static_cast<SHORT>(columns), static_cast<SHORT>(rows)});
+  }
   size_ = {std::clamp(columns, 1, TWindow::MaxColumns), std::clamp(rows, 1, TWindow::MaxRows)};
 }
 
+std::uint16_t TConsoleTerminal::CellAttribute(std::uint8_t attr) const {
+  if (colours_) return attr;  // the console's attribute has the PC's bits
+  const TTextStyle style = StyleFor(attr, 0);
+  const std::uint16_t text = style.Bold ? 0x0F : 0x07;
+  return style.Reverse ? static_cast<std::uint16_t>(0x70 | (style.Bold ? 0x08 : 0x00)) : text;
+}
+
 void TConsoleTerminal::Clear() {
-  out_ += "\033[0m\033[2J";
-  shownAttr_ = 0x07;
-  column_ = row_ = 0;
-}
-
-void TConsoleTerminal::MoveTo(int column, int row) {
-  if (column == column_ && row == row_) return;
-  out_ += "\033[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
-  column_ = column;
-  row_ = row;
-}
-
-void TConsoleTerminal::Attribute(std::uint8_t attr) {
-  if (attr == shownAttr_) return;
-  shownAttr_ = attr;
-  const TTextStyle style = StyleFor(attr, colours_ ? 16 : 0);
-  out_ += "\033[0";
-  if (style.Coloured) {
-    const auto sgr = [&](int base, int bright, short colour) {
-      out_ += ';' + std::to_string(colour < 8 ? base + colour : bright + colour - 8);
-    };
-    sgr(30, 90, style.Foreground);
-    sgr(40, 100, style.Background);
-  } else {
-    if (style.Bold) out_ += ";1";
-    if (style.Reverse) out_ += ";7";
-  }
-  out_ += 'm';
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(screen_, &info);
+  const DWORD count = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  DWORD done = 0;
+  FillConsoleOutputCharacterW(screen_, L' ', count, {0, 0}, &done);
+  FillConsoleOutputAttribute(screen_, 0x07, count, {0, 0}, &done);
 }
 
 void TConsoleTerminal::Put(int column, int row, std::string_view text, std::uint8_t attr) {
-  MoveTo(column, row);
-  Attribute(attr);
-  out_ += text;
-  // Each character takes one column; UTF-8's continuation bytes add none.
-  column_ += static_cast<int>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-  // The last column leaves the cursor where the console puts it (pending wrap): not known.
-  if (column_ > size_.Columns) column_ = row_ = 0;
+  cells_.clear();
+  const std::uint16_t attribute = CellAttribute(attr);
+  for (std::size_t at = 0; at < text.size();) cells_.push_back({NextChar(text, at), attribute});
+  if (cells_.empty()) return;
+  const auto count = static_cast<SHORT>(cells_.size());
+  SMALL_RECT area{static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1),
+                  static_cast<SHORT>(column - 2 + count), static_cast<SHORT>(row - 1)};
+  WriteConsoleOutputW(screen_, reinterpret_cast<const CHAR_INFO*>(cells_.data()), {count, 1},
+                      {0, 0}, &area);
 }
 
 void TConsoleTerminal::PlaceCursor(int column, int row, bool visible) {
-  MoveTo(column, row);
   if (static_cast<int>(visible) != cursorVisible_) {
-    out_ += visible ? "\033[?25h" : "\033[?25l";
+    const CONSOLE_CURSOR_INFO cursor{25, visible ? TRUE : FALSE};
+    SetConsoleCursorInfo(screen_, &cursor);
     cursorVisible_ = visible ? 1 : 0;
   }
-}
-
-void TConsoleTerminal::Flush() {
-  if (out_.empty()) return;
-  const int length = MultiByteToWideChar(CP_UTF8, 0, out_.data(), static_cast<int>(out_.size()),
-                                         nullptr, 0);
-  wide_.resize(static_cast<std::size_t>(length));
-  MultiByteToWideChar(CP_UTF8, 0, out_.data(), static_cast<int>(out_.size()), wide_.data(), length);
-  const wchar_t* at = wide_.data();
-  DWORD left = static_cast<DWORD>(wide_.size());
-  while (left > 0) {
-    DWORD written = 0;
-    if (WriteConsoleW(Out(), at, left, &written, nullptr) == 0 || written == 0) break;
-    at += written;
-    left -= written;
-  }
-  out_.clear();
+  SetConsoleCursorPosition(screen_, {static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1)});
 }

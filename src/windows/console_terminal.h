@@ -1,16 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <vector>
 
 #include "terminal/back_end.h"
 
-// The Windows console as the game's terminal, through virtual-terminal sequences (see HACKING.md
-// for why not the cell API): the alternate screen, which gives the player's screen back at the
-// end; the sixteen colours from the attribute byte as on Linux (StyleFor's colour numbers as SGR
-// 30..37, 90..97, 40..47, 100..107; none under NO_COLOR); UTF-8 output code page, the text written
-// as UTF-16; input without line editing, echo or processing (Ctrl+C is a key), with the window's
-// size events. Only what the presenter hands over is sent, one write a flush.
+// The Windows console as the game's terminal, through the cell API (see HACKING.md for why not
+// virtual-terminal sequences): a screen buffer of the game's own, made active at the start and
+// the player's made active again at the end, so that their screen comes back; each run the
+// presenter hands over written as cells (WriteConsoleOutputW), the attribute byte as the cells'
+// attribute, which has the PC's bits (the same sixteen colours; none under NO_COLOR, where bright
+// text stays bright and a coloured ground is grey); the cursor placed and hidden on that buffer.
+// Input without line editing, echo or processing (Ctrl+C is a key), with the window's size events.
 class TConsoleTerminal : public TTerminalBackEnd {
  public:
   TConsoleTerminal() = default;
@@ -31,18 +32,19 @@ class TConsoleTerminal : public TTerminalBackEnd {
   void Clear() override;
   void Put(int column, int row, std::string_view text, std::uint8_t attr) override;
   void PlaceCursor(int column, int row, bool visible) override;
-  void Flush() override;
+  void Flush() override {}  // each run is written as it comes
 
  private:
-  void MoveTo(int column, int row);
-  void Attribute(std::uint8_t attr);
+  std::uint16_t CellAttribute(std::uint8_t attr) const;
 
+  void* screen_ = nullptr;  // the game's screen buffer
   bool started_ = false;
   bool colours_ = true;
   TSize size_{80, 25};
-  std::string out_;    // what the next flush writes, in UTF-8
-  std::wstring wide_;  // the same as the console takes it
-  int shownAttr_ = -1;
   int cursorVisible_ = -1;
-  int column_ = 0, row_ = 0;  // where the console's cursor is, 0 where not known
+  struct TCharInfo {  // CHAR_INFO's layout, without its header here
+    char16_t Char;
+    std::uint16_t Attributes;
+  };
+  std::vector<TCharInfo> cells_;
 };

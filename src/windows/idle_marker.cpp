@@ -1,14 +1,13 @@
 #include "windows/idle_marker.h"
 
-#include <cstdio>
-#include <string>
-
 #include "windows/windows_api.h"
 
 void WriteIdleMarker() {
-  std::fflush(stdout);
-  const std::wstring wide(IdleMarker.begin(), IdleMarker.end());
+  const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD mode = 0;
+  if (error == nullptr || error == INVALID_HANDLE_VALUE || GetConsoleMode(error, &mode) != 0) {
+    return;
+  }
   DWORD written = 0;
-  WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), wide.data(), static_cast<DWORD>(wide.size()),
-                &written, nullptr);
+  WriteFile(error, IdleMarker.data(), static_cast<DWORD>(IdleMarker.size()), &written, nullptr);
 }
