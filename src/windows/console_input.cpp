@@ -46,4 +46,6 @@ TTerminalInput::TWait TConsoleInput::Wait(std::optional<TMillis> timeout) {
   }
 }
 
-TTerminalInput::TMillis TConsoleInput::Now() const { return MonotonicMillis(); }
+TTerminalInput::TMillis TConsoleInput::Now() const {
+  return MonotonicMillis();
+}

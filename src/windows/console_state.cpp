@@ -104,11 +104,21 @@ void GiveBack() {
   if (givenBack != nullptr) SetEvent(givenBack);
 }
 
-void* WakeEvent() { return wake; }
-int StopSignal() { return stopSignal; }
-bool Closed() { return closed; }
-bool TakeResize() { return resized.exchange(false); }
-void MarkResize() { resized = true; }
+void* WakeEvent() {
+  return wake;
+}
+int StopSignal() {
+  return stopSignal;
+}
+bool Closed() {
+  return closed;
+}
+bool TakeResize() {
+  return resized.exchange(false);
+}
+void MarkResize() {
+  resized = true;
+}
 
 void EndWithin(int millis, int status) {
   lateStatus = status;

@@ -12,7 +12,9 @@ static_assert(sizeof(CHAR_INFO) == 4);
 
 namespace {
 
-HANDLE In() { return GetStdHandle(STD_INPUT_HANDLE); }
+HANDLE In() {
+  return GetStdHandle(STD_INPUT_HANDLE);
+}
 
 // The next character of UTF-8 text (well formed: the presenter's glyphs), as one UTF-16 unit; a
 // character outside the BMP, which would take two, as "?".
@@ -69,7 +71,9 @@ void TConsoleTerminal::Stop() {
   console_state::GiveBack();
 }
 
-void TConsoleTerminal::Leave(std::uint8_t) { Stop(); }  // the player's own screen comes back
+void TConsoleTerminal::Leave(std::uint8_t) {
+  Stop();
+}  // the player's own screen comes back
 
 void TConsoleTerminal::TakeNewSize() {
   CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -78,8 +82,7 @@ void TConsoleTerminal::TakeNewSize() {
   const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
   // The buffer as large as the window, so that the game's screen is the whole window, at its top.
   if (info.dwSize.X != columns || info.dwSize.Y != rows) {
-    SetConsoleScreenBufferSize(screen_,
-                               {static_cast<SHORT>(columns), static_cast<SHORT>(rows)});
+    SetConsoleScreenBufferSize(screen_, {static_cast<SHORT>(columns), static_cast<SHORT>(rows)});
   }
   size_ = {std::clamp(columns, 1, TWindow::MaxColumns), std::clamp(rows, 1, TWindow::MaxRows)};
 }

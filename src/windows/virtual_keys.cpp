@@ -19,11 +19,11 @@ struct TVirtualNamedKey {
   TNamedKey key;
 };
 constexpr std::array<TVirtualNamedKey, 22> NamedKeys = {{
-    {VK_UP, K::Up},         {VK_DOWN, K::Down},     {VK_LEFT, K::Left},   {VK_RIGHT, K::Right},
+    {VK_UP, K::Up},         {VK_DOWN, K::Down},     {VK_LEFT, K::Left},    {VK_RIGHT, K::Right},
     {VK_HOME, K::Home},     {VK_END, K::End},       {VK_PRIOR, K::PageUp}, {VK_NEXT, K::PageDown},
-    {VK_INSERT, K::Insert}, {VK_DELETE, K::Delete}, {VK_F1, K::F1},       {VK_F2, K::F2},
-    {VK_F3, K::F3},         {VK_F4, K::F4},         {VK_F5, K::F5},       {VK_F6, K::F6},
-    {VK_F7, K::F7},         {VK_F8, K::F8},         {VK_F9, K::F9},       {VK_F10, K::F10},
+    {VK_INSERT, K::Insert}, {VK_DELETE, K::Delete}, {VK_F1, K::F1},        {VK_F2, K::F2},
+    {VK_F3, K::F3},         {VK_F4, K::F4},         {VK_F5, K::F5},        {VK_F6, K::F6},
+    {VK_F7, K::F7},         {VK_F8, K::F8},         {VK_F9, K::F9},        {VK_F10, K::F10},
     {VK_F11, K::F11},       {VK_F12, K::F12},
 }};
 
@@ -34,15 +34,29 @@ struct TVirtualKeypadKey {
   char final;
 };
 constexpr std::array<TVirtualKeypadKey, 16> KeypadVirtualKeys = {{
-    {VK_MULTIPLY, 'j'}, {VK_ADD, 'k'},     {VK_SEPARATOR, 'l'}, {VK_SUBTRACT, 'm'},
-    {VK_DECIMAL, 'n'},  {VK_DIVIDE, 'o'},  {VK_NUMPAD0, 'p'},   {VK_NUMPAD1, 'q'},
-    {VK_NUMPAD2, 'r'},  {VK_NUMPAD3, 's'}, {VK_NUMPAD4, 't'},   {VK_NUMPAD5, 'u'},
-    {VK_NUMPAD6, 'v'},  {VK_NUMPAD7, 'w'}, {VK_NUMPAD8, 'x'},   {VK_NUMPAD9, 'y'},
+    {VK_MULTIPLY, 'j'},
+    {VK_ADD, 'k'},
+    {VK_SEPARATOR, 'l'},
+    {VK_SUBTRACT, 'm'},
+    {VK_DECIMAL, 'n'},
+    {VK_DIVIDE, 'o'},
+    {VK_NUMPAD0, 'p'},
+    {VK_NUMPAD1, 'q'},
+    {VK_NUMPAD2, 'r'},
+    {VK_NUMPAD3, 's'},
+    {VK_NUMPAD4, 't'},
+    {VK_NUMPAD5, 'u'},
+    {VK_NUMPAD6, 'v'},
+    {VK_NUMPAD7, 'w'},
+    {VK_NUMPAD8, 'x'},
+    {VK_NUMPAD9, 'y'},
 }};
 
 constexpr char Esc = '\033';
 
-bool Plain(TModifiers carried) { return !carried.Shift && !carried.Alt && !carried.Ctrl; }
+bool Plain(TModifiers carried) {
+  return !carried.Shift && !carried.Alt && !carried.Ctrl;
+}
 
 // xterm's modifier parameter: 1 + Shift 1 + Alt 2 + Ctrl 4.
 int Parameter(TModifiers modifiers) {
@@ -116,7 +130,7 @@ std::string TVirtualKeys::Once(const TKeyPress& press) {
   // Alt and a number on the keypad make a character, which comes with Alt's release.
   if (!press.Down) {
     return press.VirtualKey == VK_MENU && press.Character != 0 ? Typed(press.Character, false)
-                                                                : std::string{};
+                                                               : std::string{};
   }
   const std::uint32_t state = press.State;
   const bool ctrl = (state & (key_state::LeftCtrl | key_state::RightCtrl)) != 0;

@@ -8,8 +8,8 @@
 struct TKeyPress {
   bool Down = true;
   std::uint16_t VirtualKey = 0;
-  char16_t Character = 0;       // UTF-16 unit the key types, 0 for none
-  std::uint32_t State = 0;      // dwControlKeyState
+  char16_t Character = 0;   // UTF-16 unit the key types, 0 for none
+  std::uint32_t State = 0;  // dwControlKeyState
   std::uint16_t Repeat = 1;
 };
 

@@ -30,10 +30,9 @@ std::string FromEnvironment(const char* name) {
 // wine-run (the build folder's prefix, the warm wine server) on a program of the Windows build,
 // its standard error sent on to the terminal, where the harness finds the idle markers.
 std::vector<std::string> UnderWine(const std::vector<std::string>& arguments) {
-  std::vector<std::string> argv = {"/bin/bash", "-c", "exec \"$0\" \"$@\" 2> >(exec cat)",
-                                   FromEnvironment("BLACKJACK_WINE"),
-                                   FromEnvironment("BLACKJACK_WINDOWS_BIN_DIR") +
-                                       "/blackjack-seeded.exe"};
+  std::vector<std::string> argv = {
+      "/bin/bash", "-c", "exec \"$0\" \"$@\" 2> >(exec cat)", FromEnvironment("BLACKJACK_WINE"),
+      FromEnvironment("BLACKJACK_WINDOWS_BIN_DIR") + "/blackjack-seeded.exe"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   return argv;
 }
@@ -42,7 +41,8 @@ class Wine : public testing::Test {
  protected:
   void SetUp() override {
     if (FromEnvironment("BLACKJACK_WINE").empty()) {
-      GTEST_SKIP() << "run by the Windows build's CTest (BLACKJACK_WINE, BLACKJACK_WINDOWS_BIN_DIR)";
+      GTEST_SKIP()
+          << "run by the Windows build's CTest (BLACKJACK_WINE, BLACKJACK_WINDOWS_BIN_DIR)";
     }
   }
 };
@@ -74,10 +74,9 @@ testing::AssertionResult SameScreen(const PtySession& terminal, const TWindow& m
       if (text != expected.Text() || shownForeground != foreground ||
           shownBackground != background) {
         return testing::AssertionFailure()
-               << "cell " << column << "," << row << " shows '" << text << "' "
-               << shownForeground << " on " << shownBackground << ", the model '"
-               << expected.Text() << "' " << foreground << " on " << background
-               << "\nrow: " << terminal.Row(row);
+               << "cell " << column << "," << row << " shows '" << text << "' " << shownForeground
+               << " on " << shownBackground << ", the model '" << expected.Text() << "' "
+               << foreground << " on " << background << "\nrow: " << terminal.Row(row);
       }
     }
   }
