@@ -11,10 +11,12 @@ FUZZ_JOBS ?= 1
 # with PRESET=ci) ci and ci-asan, where warnings are errors.
 PRESET ?= $(if $(CI),ci,release)
 ASAN_PRESET := $(if $(filter ci,$(PRESET)),ci-asan,asan)
+# and then the Windows build's tests under wine: windows, or windows-ci (build-windows-ci).
+WINDOWS_PRESET := $(if $(filter ci,$(PRESET)),windows-ci,windows)
 # Every C++ file of the project, for the format check.
 CXX_FILES = $(shell find src tests bench tools fuzz -name '*.cpp' -o -name '*.h')
 
-.PHONY: play test format-check bench build install uninstall package keys screenshot deps test-deps package-deps clean fuzz lint
+.PHONY: play test windows windows-deps format-check bench build install uninstall package keys screenshot deps test-deps package-deps clean fuzz lint
 
 play: build
 	@./build/blackjack
@@ -25,6 +27,15 @@ test: test-deps format-check
 	@./scripts/build $(PRESET)
 	@./scripts/build $(ASAN_PRESET)
 	@./scripts/run-tests $(PRESET) $(ASAN_PRESET)
+	@./scripts/build $(WINDOWS_PRESET)
+	@./scripts/run-tests $(WINDOWS_PRESET)
+
+# The Windows build, cross-built with mingw-w64: build-windows/blackjack.exe, the tests' seeded
+# blackjack-seeded.exe, and the zip (blackjack.exe, README, LICENSE); prints the zip's path.
+windows: windows-deps
+	@./scripts/build windows blackjack blackjack-seeded
+	@cpack --config build-windows/CPackConfig.cmake -B build-windows >/dev/null
+	@ls build-windows/blackjack-*.zip
 
 format-check:
 	@clang-format --dry-run -Werror $(CXX_FILES)
@@ -79,6 +90,9 @@ test-deps:
 package-deps:
 	@./scripts/install-deps --package
 
+windows-deps:
+	@./scripts/install-deps --windows
+
 # Each libFuzzer target for FUZZ_SECONDS in FUZZ_JOBS processes; prints their executions and
 # what they found.
 fuzz:
@@ -93,4 +107,5 @@ lint:
 	./scripts/lint
 
 clean:
-	rm -rf build build-debug build-asan build-ci build-ci-asan build-fuzz build-package
+	rm -rf build build-debug build-asan build-ci build-ci-asan build-fuzz build-package \
+	  build-windows build-windows-ci

@@ -17,7 +17,7 @@ function(blackjack_lean_link)
     endif()
   endforeach()
   # Each function and datum in a section of its own, so that the linker leaves out what is unused.
-  foreach(library blackjack_cards blackjack_console blackjack_terminal blackjack_posix
+  foreach(library blackjack_cards blackjack_console blackjack_terminal blackjack_${BLACKJACK_PLATFORM}
                   blackjack_screens blackjack_game blackjack_program)
     target_compile_options(${library} PRIVATE -ffunction-sections -fdata-sections)
   endforeach()

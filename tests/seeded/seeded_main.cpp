@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "posix/idle_marker.h"
+#include "idle_marker.h"  // the platform's (src/posix or src/windows)
 #include "program/command_line.h"
 #include "program/play.h"
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "terminal/back_end.h"
+#include "terminal/terminal_session.h"
+
+// The key reader's session on Windows: the control handler's stops and the window's size
+// changes (console_state.h). Windows has no job control: nothing suspends, nothing continues.
+class TConsoleSession : public TTerminalSession {
+ public:
+  explicit TConsoleSession(TTerminalBackEnd& terminal) : terminal_(terminal) {}
+
+  int StopSignal() const override;
+  bool TakeSuspend() override { return false; }
+  bool TakeResize() override;
+  bool TakeContinue() override { return false; }
+  void Retake() override {}
+  bool JobControl() const override { return false; }
+  void Suspend() override {}
+  void TakeNewSize() override { terminal_.TakeNewSize(); }
+  bool TerminalClosed() const override;
+  void EndWithin(int millis, int status) override;
+
+ private:
+  TTerminalBackEnd& terminal_;
+};

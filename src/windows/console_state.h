@@ -1,0 +1,34 @@
+#pragma once
+
+// What the Windows console was before the game took it, and everything that gives it back: the
+// orderly end, the console's control events (SetConsoleCtrlHandler: Ctrl+Break, closing the
+// window, logoff, shutdown), an unhandled exception and abort. The control handler runs on a
+// thread of its own; it sets flags that the key wait looks at, wakes the wait, and for the events
+// after which Windows ends the process it waits until the console has been given back.
+namespace console_state {
+
+// The handlers: the control handler, the unhandled-exception filter and SIGABRT's.
+void Install();
+
+// Saves the console's modes, code pages, cursor and active screen buffer, and marks it taken with
+// the game's screen buffer: from now on each way out gives it back.
+void Take(void* screen);
+// Gives the console back, once: the player's screen buffer active again, the cursor, the modes
+// and code pages from before. Safe from any thread and more than once.
+void GiveBack();
+
+// The handle that the control handler signals, for the key wait to wait on beside the input.
+void* WakeEvent();
+// The stop that a control event asked for (2 for Ctrl+Break, 1 for the window closed, 15 for
+// logoff and shutdown), or 0.
+int StopSignal();
+// Whether the stop was the window's closing: the program then ends as at the end of input.
+bool Closed();
+// Whether the window's size changed since the last call; the input marks it.
+bool TakeResize();
+void MarkResize();
+// After millis, gives the console back and ends the process with status, however the orderly
+// end is doing.
+void EndWithin(int millis, int status);
+
+}  // namespace console_state

@@ -1,0 +1,125 @@
+#include "windows/console_terminal.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "console/window.h"
+#include "terminal/text_style.h"
+#include "windows/console_state.h"
+#include "windows/windows_api.h"
+
+static_assert(sizeof(CHAR_INFO) == 4);
+
+namespace {
+
+HANDLE In() {
+  return GetStdHandle(STD_INPUT_HANDLE);
+}
+
+// The next character of UTF-8 text (well formed: the presenter's glyphs), as one UTF-16 unit; a
+// character outside the BMP, which would take two, as "?".
+char16_t NextChar(std::string_view text, std::size_t& at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char first = byte(at);
+  char32_t c = first;
+  std::size_t length = 1;
+  if (first >= 0xF0) {
+    length = 4;
+  } else if (first >= 0xE0) {
+    length = 3;
+    c = first & 0x0F;
+  } else if (first >= 0xC0) {
+    length = 2;
+    c = first & 0x1F;
+  }
+  if (at + length > text.size()) length = text.size() - at;
+  if (length > 1) {
+    for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (byte(at + i) & 0x3F);
+  }
+  at += length;
+  return length == 4 ? u'?' : static_cast<char16_t>(c);
+}
+
+}  // namespace
+
+TTerminalProblem TConsoleTerminal::Start() {
+  DWORD inMode = 0;
+  if (GetConsoleMode(In(), &inMode) == 0) return TTerminalProblem::CannotStart;
+  screen_ = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      CONSOLE_TEXTMODE_BUFFER, nullptr);
+  if (screen_ == INVALID_HANDLE_VALUE || screen_ == nullptr) {
+    screen_ = nullptr;
+    return TTerminalProblem::CannotStart;
+  }
+  console_state::Take(screen_);
+  // Keys as records: no line editing, no echo, Ctrl+C a key; the window's size changes; the
+  // player's quick-edit choice kept.
+  SetConsoleMode(In(), ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
+                           (inMode & (ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE)));
+  SetConsoleMode(screen_, 0);  // no wrap, no processing: the cells are written as they are
+  const char* noColour = std::getenv("NO_COLOR");
+  colours_ = noColour == nullptr || *noColour == '\0';
+  SetConsoleActiveScreenBuffer(screen_);
+  started_ = true;
+  TakeNewSize();
+  return TTerminalProblem::None;
+}
+
+void TConsoleTerminal::Stop() {
+  if (!started_) return;
+  started_ = false;
+  console_state::GiveBack();
+}
+
+void TConsoleTerminal::Leave(std::uint8_t) {
+  Stop();
+}  // the player's own screen comes back
+
+void TConsoleTerminal::TakeNewSize() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (GetConsoleScreenBufferInfo(screen_, &info) == 0) return;
+  const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+  const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+  // The buffer as large as the window, so that the game's screen is the whole window, at its top.
+  if (info.dwSize.X != columns || info.dwSize.Y != rows) {
+    SetConsoleScreenBufferSize(screen_, {static_cast<SHORT>(columns), static_cast<SHORT>(rows)});
+  }
+  size_ = {std::clamp(columns, 1, TWindow::MaxColumns), std::clamp(rows, 1, TWindow::MaxRows)};
+}
+
+std::uint16_t TConsoleTerminal::CellAttribute(std::uint8_t attr) const {
+  if (colours_) return attr;  // the console's attribute has the PC's bits
+  const TTextStyle style = StyleFor(attr, 0);
+  const std::uint16_t text = style.Bold ? 0x0F : 0x07;
+  return style.Reverse ? static_cast<std::uint16_t>(0x70 | (style.Bold ? 0x08 : 0x00)) : text;
+}
+
+void TConsoleTerminal::Clear() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(screen_, &info);
+  const DWORD count = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  DWORD done = 0;
+  FillConsoleOutputCharacterW(screen_, L' ', count, {0, 0}, &done);
+  FillConsoleOutputAttribute(screen_, 0x07, count, {0, 0}, &done);
+}
+
+void TConsoleTerminal::Put(int column, int row, std::string_view text, std::uint8_t attr) {
+  cells_.clear();
+  const std::uint16_t attribute = CellAttribute(attr);
+  for (std::size_t at = 0; at < text.size();) cells_.push_back({NextChar(text, at), attribute});
+  if (cells_.empty()) return;
+  const auto count = static_cast<SHORT>(cells_.size());
+  SMALL_RECT area{static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1),
+                  static_cast<SHORT>(column - 2 + count), static_cast<SHORT>(row - 1)};
+  WriteConsoleOutputW(screen_, reinterpret_cast<const CHAR_INFO*>(cells_.data()), {count, 1},
+                      {0, 0}, &area);
+}
+
+void TConsoleTerminal::PlaceCursor(int column, int row, bool visible) {
+  if (static_cast<int>(visible) != cursorVisible_) {
+    const CONSOLE_CURSOR_INFO cursor{25, visible ? TRUE : FALSE};
+    SetConsoleCursorInfo(screen_, &cursor);
+    cursorVisible_ = visible ? 1 : 0;
+  }
+  SetConsoleCursorPosition(screen_, {static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1)});
+}

@@ -1,0 +1,28 @@
+// The console on Windows: the console's handlers first, then the console taken, its input
+// records and the control handler's session.
+#include <memory>
+
+#include "terminal/terminal_console.h"
+#include "windows/console_input.h"
+#include "windows/console_session.h"
+#include "windows/console_state.h"
+#include "windows/console_terminal.h"
+#include "windows/windows_api.h"
+
+TTerminalOpening TTerminalConsole::Open() {
+  DWORD mode = 0;
+  if (GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) == 0 ||
+      GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0) {
+    return TTerminalError{"blackjack: standard input and output must be a console"};
+  }
+  console_state::Install();
+  auto terminal = std::make_unique<TConsoleTerminal>();
+  if (terminal->Start() != TTerminalProblem::None) {
+    return TTerminalError{
+        "blackjack: this console cannot show the game: it takes no virtual-terminal sequences "
+        "(Windows 10 or later needed)"};
+  }
+  auto session = std::make_unique<TConsoleSession>(*terminal);
+  return std::make_unique<TTerminalConsole>(
+      TKey{}, TParts{std::move(terminal), std::make_unique<TConsoleInput>(), std::move(session)});
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// The Windows API, as the platform's files include it: the lean windows.h, without the min and
+// max macros that would break the C++ library's. The one header of the platform that the
+// preprocessor has to be told anything for.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+// Older SDK headers (mingw-w64 has them all now) lack the virtual-terminal modes.
+#ifndef ENABLE_VIRTUAL_TERMINAL_PROCESSING
+#define ENABLE_VIRTUAL_TERMINAL_PROCESSING 0x0004
+#endif
+#ifndef DISABLE_NEWLINE_AUTO_RETURN
+#define DISABLE_NEWLINE_AUTO_RETURN 0x0008
+#endif
