@@ -9,7 +9,6 @@
 #include "cards/deck.h"
 #include "cards/hand_value.h"
 #include "game/actions.h"
-#include "game/key_loop.h"
 #include "markdown_reporter.h"
 #include "support/card_names.h"
 #include "support/fake_terminal.h"

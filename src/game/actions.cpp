@@ -94,7 +94,7 @@ void ScoreRound(TGameState& game, TWindow& window) {
     if (outcome.score != nullptr) ++(game.*outcome.score);
     break;
   }
-  DrawHand(window, game.DealerHand, game.DealerCount, "dealer", SuitColours);
+  DrawHand(window, game.DealerHand, game.DealerCount, "dealer");
   ShowStatus(window, game.DealerFinal, game.PlayerHard, game.PlayerSoft, game.DealerScore,
              game.PlayerScore);
   Enter(game, RoundOver);
@@ -124,8 +124,8 @@ void Deal(TGameState& game, TConsole& console) {
 
   TWindow& window = console.Window;
   ClearTable(window);
-  DrawHand(window, game.DealerHand, game.DealerCount, "dealer", SuitColours);
-  DrawHand(window, game.PlayerHand, game.PlayerCount, "player", SuitColours);
+  DrawHand(window, game.DealerHand, game.DealerCount, "dealer");
+  DrawHand(window, game.PlayerHand, game.PlayerCount, "player");
   EvaluateHand(game.DealerHand, game.DealerCount, game.DealerHard, game.DealerSoft);
   EvaluateHand(game.PlayerHand, game.PlayerCount, game.PlayerHard, game.PlayerSoft);
   ShowStatusWithHoleCard(game, window);
@@ -139,7 +139,7 @@ void Hit(TGameState& game, TConsole& console) {
   ++game.PlayerCount;
   DealInto(game, console, game.PlayerHand, game.PlayerCount, true);
   TWindow& window = console.Window;
-  DrawHand(window, game.PlayerHand, game.PlayerCount, "player", SuitColours);
+  DrawHand(window, game.PlayerHand, game.PlayerCount, "player");
   EvaluateHand(game.PlayerHand, game.PlayerCount, game.PlayerHard, game.PlayerSoft);
   if (game.PlayerHard > 21) {
     ShowResult(window, TRoundResult::PlayerBusted);

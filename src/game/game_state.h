@@ -22,7 +22,6 @@ struct TGameState {
   std::int32_t DealerScore = 0;  // rounds won in this match
   std::int32_t PlayerScore = 0;
   std::string Winner;  // "dealer", "player", or empty for a stand-off
-  std::uint8_t KeyChar = 0;
   bool CanDeal = false;
   bool CanHit = false;
   bool CanStay = false;

@@ -15,8 +15,7 @@ constexpr std::array<std::uint8_t, 4> SuitColours = {Red, Black, Red, Black};
 // Draws slots 1..count of a hand as card boxes, in the dealer's area when who is exactly
 // "dealer" and in the player's otherwise; a face-down card is an empty box. Leaves the
 // background Black and the text LightGray.
-void DrawHand(TWindow& window, const TCards& hand, std::int32_t count, std::string_view who,
-              const std::array<std::uint8_t, 4>& colours);
+void DrawHand(TWindow& window, const TCards& hand, std::int32_t count, std::string_view who);
 
 // Blanks both card areas and both message places in the current colours.
 void ClearTable(TWindow& window);

@@ -2,9 +2,6 @@
 // same keys and seed holds.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "e2e/pty_session.h"
 #include "game/key_loop.h"
 #include "posix/idle_marker.h"
