@@ -23,7 +23,7 @@ constexpr TCommandFlags PlayersTurn = {false, true, true};
 constexpr TCommandFlags FullHand = {false, false, true};  // the player's turn with six cards
 constexpr TCommandFlags RoundOver = {true, false, false};
 
-void Enter(TGameState& game, const TCommandFlags& state) {
+void SetCommandFlags(TGameState& game, const TCommandFlags& state) {
   game.CanDeal = state.canDeal;
   game.CanHit = state.canHit;
   game.CanStay = state.canStay;
@@ -97,7 +97,7 @@ void ScoreRound(TGameState& game, TWindow& window) {
   DrawHand(window, game.DealerHand, game.DealerCount, "dealer");
   ShowStatus(window, game.DealerFinal, game.PlayerHard, game.PlayerSoft, game.DealerScore,
              game.PlayerScore);
-  Enter(game, RoundOver);
+  SetCommandFlags(game, RoundOver);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void NewGame(TGameState& game, TConsole& console) {
   ShowStatus(console.Window, NoValue, NoValue, NoValue, game.DealerScore, game.PlayerScore);
   ClearTable(console.Window);
   ShowKeyLegend(console.Window);
-  Enter(game, MatchReady);
+  SetCommandFlags(game, MatchReady);
 }
 
 void Deal(TGameState& game, TConsole& console) {
@@ -132,7 +132,7 @@ void Deal(TGameState& game, TConsole& console) {
   // Blanked once more, now in the colours that DrawHand left.
   window.MoveCursor(MessageColumn, PlayerStatusRow);
   window.ClearToEndOfLine();
-  Enter(game, PlayersTurn);
+  SetCommandFlags(game, PlayersTurn);
 }
 
 void Hit(TGameState& game, TConsole& console) {
@@ -144,9 +144,9 @@ void Hit(TGameState& game, TConsole& console) {
   if (game.PlayerHard > 21) {
     ShowResult(window, TRoundResult::PlayerBusted);
     ++game.DealerScore;
-    Enter(game, RoundOver);
+    SetCommandFlags(game, RoundOver);
   } else if (game.PlayerCount == HandSlots) {
-    Enter(game, FullHand);
+    SetCommandFlags(game, FullHand);
   }
   ShowStatusWithHoleCard(game, window);
 }
