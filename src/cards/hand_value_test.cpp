@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,17 +116,17 @@ TEST(PlayerStandingValue, TakesTheSoftTotalWhenItIs21OrLess) {
 TEST(DecideWinner, SettlesBlackjacksBeforeComparingTotals) {
   struct Case {
     int dealer, player;
-    const char* winner;
+    std::optional<TSide> winner;  // none: a stand-off
   };
-  for (const Case& c : std::vector<Case>{{17, 17, ""},
-                                         {-21, -21, ""},
-                                         {-21, 21, "dealer"},
-                                         {21, -21, "player"},
-                                         {25, 12, "player"},
-                                         {18, 19, "player"},
-                                         {19, 18, "dealer"},
-                                         {20, 20, ""},
-                                         {17, 4, "dealer"}}) {
+  for (const Case& c : std::vector<Case>{{17, 17, std::nullopt},
+                                         {-21, -21, std::nullopt},
+                                         {-21, 21, TSide::Dealer},
+                                         {21, -21, TSide::Player},
+                                         {25, 12, TSide::Player},
+                                         {18, 19, TSide::Player},
+                                         {19, 18, TSide::Dealer},
+                                         {20, 20, std::nullopt},
+                                         {17, 4, TSide::Dealer}}) {
     EXPECT_EQ(DecideWinner(c.dealer, c.player), c.winner) << c.dealer << " vs " << c.player;
   }
 }

@@ -73,14 +73,14 @@ void DealerPlays(TGameState& game, TConsole& console) {
 
 // What each winner of a round is shown and scores.
 struct TOutcome {
-  const char* winner;  // as DecideWinner names it
+  std::optional<TSide> winner;  // none: a stand-off
   TRoundResult result;
   std::int32_t TGameState::*score;  // null: nobody scores
 };
 constexpr std::array<TOutcome, 3> Outcomes = {{
-    {"player", TRoundResult::PlayerWins, &TGameState::PlayerScore},
-    {"dealer", TRoundResult::DealerWins, &TGameState::DealerScore},
-    {"", TRoundResult::StandOff, nullptr},
+    {TSide::Player, TRoundResult::PlayerWins, &TGameState::PlayerScore},
+    {TSide::Dealer, TRoundResult::DealerWins, &TGameState::DealerScore},
+    {std::nullopt, TRoundResult::StandOff, nullptr},
 }};
 
 // Decides the round between the dealer's standing value and the player's, scores it and shows
@@ -94,7 +94,7 @@ void ScoreRound(TGameState& game, TWindow& window) {
     if (outcome.score != nullptr) ++(game.*outcome.score);
     break;
   }
-  DrawHand(window, game.DealerHand, game.DealerCount, "dealer");
+  DrawHand(window, game.DealerHand, game.DealerCount, TSide::Dealer);
   ShowStatus(window, game.DealerFinal, game.PlayerHard, game.PlayerSoft, game.DealerScore,
              game.PlayerScore);
   SetCommandFlags(game, RoundOver);
@@ -124,8 +124,8 @@ void Deal(TGameState& game, TConsole& console) {
 
   TWindow& window = console.Window;
   ClearTable(window);
-  DrawHand(window, game.DealerHand, game.DealerCount, "dealer");
-  DrawHand(window, game.PlayerHand, game.PlayerCount, "player");
+  DrawHand(window, game.DealerHand, game.DealerCount, TSide::Dealer);
+  DrawHand(window, game.PlayerHand, game.PlayerCount, TSide::Player);
   EvaluateHand(game.DealerHand, game.DealerCount, game.DealerHard, game.DealerSoft);
   EvaluateHand(game.PlayerHand, game.PlayerCount, game.PlayerHard, game.PlayerSoft);
   ShowStatusWithHoleCard(game, window);
@@ -139,7 +139,7 @@ void Hit(TGameState& game, TConsole& console) {
   ++game.PlayerCount;
   DealInto(game, console, game.PlayerHand, game.PlayerCount, true);
   TWindow& window = console.Window;
-  DrawHand(window, game.PlayerHand, game.PlayerCount, "player");
+  DrawHand(window, game.PlayerHand, game.PlayerCount, TSide::Player);
   EvaluateHand(game.PlayerHand, game.PlayerCount, game.PlayerHard, game.PlayerSoft);
   if (game.PlayerHard > 21) {
     ShowResult(window, TRoundResult::PlayerBusted);

@@ -1,6 +1,7 @@
 #include "screens/card_boxes.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "screens/layout.h"
 
@@ -34,8 +35,8 @@ void DrawLabels(TWindow& window, int x, int y, const TCard& card) {
 
 }  // namespace
 
-void DrawHand(TWindow& window, const TCards& hand, std::int32_t count, std::string_view who) {
-  const int top = who == "dealer" ? DealerCardsTop : PlayerCardsTop;
+void DrawHand(TWindow& window, const TCards& hand, std::int32_t count, TSide side) {
+  const int top = side == TSide::Dealer ? DealerCardsTop : PlayerCardsTop;
   window.SetBackgroundColour(LightGray);
   const std::int32_t last = std::min(count, HandSlots);
   for (std::int32_t i = 1; i <= last; ++i) {
