@@ -103,12 +103,11 @@ TEST(PlayerStandingValue, TakesTheSoftTotalWhenItIs21OrLess) {
   struct Case {
     int hard, soft, expected;
   };
-  for (const Case& c : std::vector<Case>{{11, 21, 21},     // ace, 5, 5
-                                         {15, 25, 15},     // ace, 9, 5
-                                         {11, 31, 11},     // ace, ace, 9
-                                         {4, 14, 14},      // ace, 3
-                                         {-21, -21, -21},  // two aces
-                                         {11, 21, 21}}) {  // ace, K
+  for (const Case& c : std::vector<Case>{{11, 21, 21},        // ace, 5, 5, or ace, K
+                                         {15, 25, 15},        // ace, 9, 5
+                                         {11, 31, 11},        // ace, ace, 9
+                                         {4, 14, 14},         // ace, 3
+                                         {-21, -21, -21}}) {  // two aces
     EXPECT_EQ(PlayerStandingValue(c.hard, c.soft), c.expected) << c.hard << "/" << c.soft;
   }
 }

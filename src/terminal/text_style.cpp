@@ -3,7 +3,7 @@
 namespace {
 // The ANSI palette's number of each PC colour 0..7.
 constexpr short AnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-}
+}  // namespace
 
 TTextStyle StyleFor(std::uint8_t attr, int colours) {
   const int text = attr & 0x0F;
