@@ -26,7 +26,6 @@ TScriptRun RunScript(const std::vector<std::string>& argv, const std::string& ke
   TScriptRun run;
   PtySession program(argv, {});
   if (!program.WaitIdle(waitMillis)) return run;
-  run.StartBytes = program.Output().size() - IdleMarker.size();
   for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
     const std::size_t before = program.Output().size();
     const auto start = Clock::now();

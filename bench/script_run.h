@@ -16,7 +16,6 @@ struct TKeySample {
 
 struct TScriptRun {
   bool Ok = false;
-  std::size_t StartBytes = 0;    // start to the finished help screen
   std::vector<TKeySample> Keys;  // every key of the script but the last, which ends the program
   long PeakKilobytes = 0;
 };

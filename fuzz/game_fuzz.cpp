@@ -25,8 +25,7 @@ std::string Flags(const TGameState& game) {
          (game.CanStay ? "S" : "-");
 }
 
-bool SameGame(TGameState a, const TGameState& b) {
-  a.KeyChar = b.KeyChar;
+bool SameGame(const TGameState& a, const TGameState& b) {
   return a.Deck == b.Deck && a.DealerHand == b.DealerHand && a.PlayerHand == b.PlayerHand &&
          a.DealerCount == b.DealerCount && a.PlayerCount == b.PlayerCount &&
          a.LastDealt == b.LastDealt && a.DealerHard == b.DealerHard &&

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "fuzz_input.h"
 #include "support/fake_terminal.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <numeric>
 #include <set>
 #include <utility>
@@ -94,13 +93,8 @@ TEST(ShuffleDeck, SwappingAPositionWithItselfLeavesTheDeck) {
 
 TEST(ShuffleDeck, WorkedShuffleFromSeed5489) {
   TRandom random;
-  random.Seed(5489);
-  // The first two swaps are 43 <-> 8 and 48 <-> 44.
-  std::vector<std::uint32_t> firstDraws;
-  firstDraws.reserve(4);
-  for (int i = 0; i < 4; ++i) firstDraws.push_back(random.RandomBelow(52));
-  EXPECT_EQ(firstDraws, (std::vector<std::uint32_t>{42, 7, 47, 43}));
-
+  // The generator's first draws, 42 7 47 43 (random_test.cpp), make the first two swaps
+  // 43 <-> 8 and 48 <-> 44.
   random.Seed(5489);
   const TCardDeck built = FreshDeck();
   TCardDeck deck = built;

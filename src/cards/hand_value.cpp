@@ -38,11 +38,11 @@ std::int32_t PlayerStandingValue(std::int32_t hard, std::int32_t soft) {
   return soft <= 21 ? soft : hard;
 }
 
-std::string DecideWinner(std::int32_t dealerFinal, std::int32_t playerFinal) {
-  if (dealerFinal == playerFinal) return "";
-  if (dealerFinal == BlackjackMark) return "dealer";
-  if (playerFinal == BlackjackMark) return "player";
-  if (dealerFinal > 21) return "player";
-  if (playerFinal > dealerFinal) return "player";
-  return "dealer";
+std::optional<TSide> DecideWinner(std::int32_t dealerFinal, std::int32_t playerFinal) {
+  if (dealerFinal == playerFinal) return std::nullopt;
+  if (dealerFinal == BlackjackMark) return TSide::Dealer;
+  if (playerFinal == BlackjackMark) return TSide::Player;
+  if (dealerFinal > 21) return TSide::Player;
+  if (playerFinal > dealerFinal) return TSide::Player;
+  return TSide::Dealer;
 }

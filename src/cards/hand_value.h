@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
 
 #include "cards/card.h"
+#include "cards/side.h"
 
 // Stands in for both totals of a hand of exactly two aces.
 constexpr std::int32_t BlackjackMark = -21;
@@ -20,5 +21,5 @@ std::int32_t DealerDecision(const TCards& hand, std::int32_t count, std::int32_t
 // The player stands with the soft total whenever it is 21 or less, else with the hard one.
 std::int32_t PlayerStandingValue(std::int32_t hard, std::int32_t soft);
 
-// "dealer", "player", or the empty text for a stand-off.
-std::string DecideWinner(std::int32_t dealerFinal, std::int32_t playerFinal);
+// The side that wins the round, or none for a stand-off.
+std::optional<TSide> DecideWinner(std::int32_t dealerFinal, std::int32_t playerFinal);

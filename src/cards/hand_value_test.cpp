@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,12 +103,11 @@ TEST(PlayerStandingValue, TakesTheSoftTotalWhenItIs21OrLess) {
   struct Case {
     int hard, soft, expected;
   };
-  for (const Case& c : std::vector<Case>{{11, 21, 21},     // ace, 5, 5
-                                         {15, 25, 15},     // ace, 9, 5
-                                         {11, 31, 11},     // ace, ace, 9
-                                         {4, 14, 14},      // ace, 3
-                                         {-21, -21, -21},  // two aces
-                                         {11, 21, 21}}) {  // ace, K
+  for (const Case& c : std::vector<Case>{{11, 21, 21},        // ace, 5, 5, or ace, K
+                                         {15, 25, 15},        // ace, 9, 5
+                                         {11, 31, 11},        // ace, ace, 9
+                                         {4, 14, 14},         // ace, 3
+                                         {-21, -21, -21}}) {  // two aces
     EXPECT_EQ(PlayerStandingValue(c.hard, c.soft), c.expected) << c.hard << "/" << c.soft;
   }
 }
@@ -115,17 +115,17 @@ TEST(PlayerStandingValue, TakesTheSoftTotalWhenItIs21OrLess) {
 TEST(DecideWinner, SettlesBlackjacksBeforeComparingTotals) {
   struct Case {
     int dealer, player;
-    const char* winner;
+    std::optional<TSide> winner;  // none: a stand-off
   };
-  for (const Case& c : std::vector<Case>{{17, 17, ""},
-                                         {-21, -21, ""},
-                                         {-21, 21, "dealer"},
-                                         {21, -21, "player"},
-                                         {25, 12, "player"},
-                                         {18, 19, "player"},
-                                         {19, 18, "dealer"},
-                                         {20, 20, ""},
-                                         {17, 4, "dealer"}}) {
+  for (const Case& c : std::vector<Case>{{17, 17, std::nullopt},
+                                         {-21, -21, std::nullopt},
+                                         {-21, 21, TSide::Dealer},
+                                         {21, -21, TSide::Player},
+                                         {25, 12, TSide::Player},
+                                         {18, 19, TSide::Player},
+                                         {19, 18, TSide::Dealer},
+                                         {20, 20, std::nullopt},
+                                         {17, 4, TSide::Dealer}}) {
     EXPECT_EQ(DecideWinner(c.dealer, c.player), c.winner) << c.dealer << " vs " << c.player;
   }
 }

@@ -23,7 +23,7 @@ constexpr TCommandFlags PlayersTurn = {false, true, true};
 constexpr TCommandFlags FullHand = {false, false, true};  // the player's turn with six cards
 constexpr TCommandFlags RoundOver = {true, false, false};
 
-void Enter(TGameState& game, const TCommandFlags& state) {
+void SetCommandFlags(TGameState& game, const TCommandFlags& state) {
   game.CanDeal = state.canDeal;
   game.CanHit = state.canHit;
   game.CanStay = state.canStay;
@@ -73,14 +73,14 @@ void DealerPlays(TGameState& game, TConsole& console) {
 
 // What each winner of a round is shown and scores.
 struct TOutcome {
-  const char* winner;  // as DecideWinner names it
+  std::optional<TSide> winner;  // none: a stand-off
   TRoundResult result;
   std::int32_t TGameState::*score;  // null: nobody scores
 };
 constexpr std::array<TOutcome, 3> Outcomes = {{
-    {"player", TRoundResult::PlayerWins, &TGameState::PlayerScore},
-    {"dealer", TRoundResult::DealerWins, &TGameState::DealerScore},
-    {"", TRoundResult::StandOff, nullptr},
+    {TSide::Player, TRoundResult::PlayerWins, &TGameState::PlayerScore},
+    {TSide::Dealer, TRoundResult::DealerWins, &TGameState::DealerScore},
+    {std::nullopt, TRoundResult::StandOff, nullptr},
 }};
 
 // Decides the round between the dealer's standing value and the player's, scores it and shows
@@ -94,10 +94,10 @@ void ScoreRound(TGameState& game, TWindow& window) {
     if (outcome.score != nullptr) ++(game.*outcome.score);
     break;
   }
-  DrawHand(window, game.DealerHand, game.DealerCount, "dealer", SuitColours);
+  DrawHand(window, game.DealerHand, game.DealerCount, TSide::Dealer);
   ShowStatus(window, game.DealerFinal, game.PlayerHard, game.PlayerSoft, game.DealerScore,
              game.PlayerScore);
-  Enter(game, RoundOver);
+  SetCommandFlags(game, RoundOver);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void NewGame(TGameState& game, TConsole& console) {
   ShowStatus(console.Window, NoValue, NoValue, NoValue, game.DealerScore, game.PlayerScore);
   ClearTable(console.Window);
   ShowKeyLegend(console.Window);
-  Enter(game, MatchReady);
+  SetCommandFlags(game, MatchReady);
 }
 
 void Deal(TGameState& game, TConsole& console) {
@@ -124,29 +124,29 @@ void Deal(TGameState& game, TConsole& console) {
 
   TWindow& window = console.Window;
   ClearTable(window);
-  DrawHand(window, game.DealerHand, game.DealerCount, "dealer", SuitColours);
-  DrawHand(window, game.PlayerHand, game.PlayerCount, "player", SuitColours);
+  DrawHand(window, game.DealerHand, game.DealerCount, TSide::Dealer);
+  DrawHand(window, game.PlayerHand, game.PlayerCount, TSide::Player);
   EvaluateHand(game.DealerHand, game.DealerCount, game.DealerHard, game.DealerSoft);
   EvaluateHand(game.PlayerHand, game.PlayerCount, game.PlayerHard, game.PlayerSoft);
   ShowStatusWithHoleCard(game, window);
   // Blanked once more, now in the colours that DrawHand left.
   window.MoveCursor(MessageColumn, PlayerStatusRow);
   window.ClearToEndOfLine();
-  Enter(game, PlayersTurn);
+  SetCommandFlags(game, PlayersTurn);
 }
 
 void Hit(TGameState& game, TConsole& console) {
   ++game.PlayerCount;
   DealInto(game, console, game.PlayerHand, game.PlayerCount, true);
   TWindow& window = console.Window;
-  DrawHand(window, game.PlayerHand, game.PlayerCount, "player", SuitColours);
+  DrawHand(window, game.PlayerHand, game.PlayerCount, TSide::Player);
   EvaluateHand(game.PlayerHand, game.PlayerCount, game.PlayerHard, game.PlayerSoft);
   if (game.PlayerHard > 21) {
     ShowResult(window, TRoundResult::PlayerBusted);
     ++game.DealerScore;
-    Enter(game, RoundOver);
+    SetCommandFlags(game, RoundOver);
   } else if (game.PlayerCount == HandSlots) {
-    Enter(game, FullHand);
+    SetCommandFlags(game, FullHand);
   }
   ShowStatusWithHoleCard(game, window);
 }

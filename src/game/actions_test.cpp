@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -89,7 +90,7 @@ TEST_F(Round, ThePlayerStaysWithTheHardTotalWhenTheSoftIsBust) {
   Hit(game, console);
   Stay(game, console);
   EXPECT_EQ(game.PlayerFinal, 15);
-  EXPECT_EQ(game.Winner, "dealer");
+  EXPECT_EQ(game.Winner, TSide::Dealer);
 }
 
 TEST_F(Round, AfterThe52ndCardADealGoesOnFromAFreshShuffle) {
@@ -123,7 +124,7 @@ TEST_F(Round, SixPlayerCardsEndTheHitting) {
   EXPECT_EQ(RowText(window, 17).size(), 77u);
   Stay(game, console);
   EXPECT_EQ(game.DealerFinal, 26);  // the dealer drew the K on its 16
-  EXPECT_EQ(game.Winner, "player");
+  EXPECT_EQ(game.Winner, TSide::Player);
 }
 
 TEST_F(Round, TheEndOfARoundOnScreen) {
@@ -140,7 +141,7 @@ struct StayCase {
   std::int32_t dealerCount;
   std::int32_t dealerFinal;
   std::int32_t playerFinal;
-  const char* winner;
+  std::optional<TSide> winner;  // none: a stand-off
   std::int32_t dealerScore;
   std::int32_t playerScore;
   std::int32_t lastDealt;
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                              3,
                              19,
                              18,
-                             "dealer",
+                             TSide::Dealer,
                              1,
                              0,
                              5,
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                              2,
                              18,
                              18,
-                             "",
+                             std::nullopt,
                              0,
                              0,
                              4,
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                              3,
                              25,
                              17,
-                             "player",
+                             TSide::Player,
                              0,
                              1,
                              5,
@@ -226,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                              2,
                              BlackjackMark,
                              20,
-                             "dealer",
+                             TSide::Dealer,
                              1,
                              0,
                              4,
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                              6,
                              16,
                              19,
-                             "player",
+                             TSide::Player,
                              0,
                              1,
                              8,

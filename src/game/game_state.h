@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
 
 #include "cards/card.h"
+#include "cards/side.h"
 
 // Everything the game knows, from start to exit. Game control owns it and passes it by reference.
 struct TGameState {
@@ -21,8 +22,7 @@ struct TGameState {
   std::int32_t PlayerFinal = 0;
   std::int32_t DealerScore = 0;  // rounds won in this match
   std::int32_t PlayerScore = 0;
-  std::string Winner;  // "dealer", "player", or empty for a stand-off
-  std::uint8_t KeyChar = 0;
+  std::optional<TSide> Winner;  // of the round that Stay ended last; none: a stand-off
   bool CanDeal = false;
   bool CanHit = false;
   bool CanStay = false;

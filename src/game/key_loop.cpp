@@ -17,14 +17,14 @@ bool RunGame(TGameState& game, TConsole& console, const TSeeder& seed) {
   NewGame(game, console);
 
   while (const auto code = console.Keys.ReadKeyCode()) {
-    game.KeyChar = *code;
-    if (game.KeyChar == 0) {
+    std::uint8_t key = *code;
+    if (key == 0) {
       // An extended key: its second code stands for it from here on.
       const auto second = console.Keys.ReadKeyCode();
       if (!second) break;
-      game.KeyChar = *second;
+      key = *second;
     }
-    const std::string letter = UpperCaseAscii(std::string(1, static_cast<char>(game.KeyChar)));
+    const std::string letter = UpperCaseAscii(std::string(1, static_cast<char>(key)));
     const TCommand* command = CommandFor(letter[0], game);
     if (command == nullptr) continue;
     command->action(game, console);

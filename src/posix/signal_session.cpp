@@ -10,7 +10,7 @@ bool TSignalSession::TakeSuspend() {
   return terminal_signals::TakeSuspend();
 }
 
-bool TSignalSession::TakeResize() {
+bool TSignalSession::TakeRepaint() {
   return terminal_signals::TakeRepaint();
 }
 

@@ -11,7 +11,7 @@ class TSignalSession : public TTerminalSession {
 
   int StopSignal() const override;
   bool TakeSuspend() override;
-  bool TakeResize() override;
+  bool TakeRepaint() override;
   bool TakeContinue() override;
   void Retake() override { terminal_.Resume(); }
   bool JobControl() const override;

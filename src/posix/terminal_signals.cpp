@@ -13,7 +13,8 @@
 namespace terminal_signals {
 namespace {
 
-// Signal handlers can only talk through objects like these; they are the program's only globals.
+// Signal handlers can only talk through objects like these; they are the program's only globals
+// but the terminate handler (src/runtime/plain_terminate.cpp).
 volatile std::sig_atomic_t stopSignal = 0;
 volatile std::sig_atomic_t repaint = 0;
 volatile std::sig_atomic_t suspend = 0;

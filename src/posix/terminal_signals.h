@@ -33,7 +33,8 @@ void MarkTaken(bool held);
 // The orderly end from here on may block in a terminal that takes no output: after millis, the
 // restore that never blocks ends the process with status.
 void EndWithin(int millis, int status);
-// Whether the window was resized, or the program continued after a stop, since the last call.
+// Whether the screen must be drawn anew: the window was resized, or the program continued after a
+// stop, since the last call.
 bool TakeRepaint();
 // Whether the program continued after a stop since the last call (its own suspension aside):
 // the shell may have set the terminal's modes of its own while the program was stopped.

@@ -1,6 +1,6 @@
 // The handler that std::terminate calls, in place of the C++ runtime's default one, which prints
 // the uncaught exception's demangled type and so links the whole demangler into the program. The
-// game catches every exception it can meet in main; a terminate ends it by SIGABRT, whose handler
+// game catches every exception it can meet in Play; a terminate ends it by SIGABRT, whose handler
 // gives the terminal back. Linked into the game's programs only (cmake/LeanLink.cmake).
 #include <cstdlib>
 #include <exception>

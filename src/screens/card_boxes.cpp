@@ -1,6 +1,7 @@
 #include "screens/card_boxes.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "screens/layout.h"
 
@@ -23,10 +24,9 @@ void DrawBox(TWindow& window, int x, int y) {
   Write(window, x, y + CardHeight - 1, Edge);
 }
 
-void DrawLabels(TWindow& window, int x, int y, const TCard& card,
-                const std::array<std::uint8_t, 4>& colours) {
+void DrawLabels(TWindow& window, int x, int y, const TCard& card) {
   const std::size_t suit = card.Suit % 4;
-  window.SetTextColour(colours[suit]);
+  window.SetTextColour(SuitColours[suit]);
   Write(window, x + 1, y + 1, card.Face);
   Write(window, x + CardWidth - 1 - static_cast<int>(card.Face.size()), y + CardHeight - 2,
         card.Face);
@@ -35,16 +35,15 @@ void DrawLabels(TWindow& window, int x, int y, const TCard& card,
 
 }  // namespace
 
-void DrawHand(TWindow& window, const TCards& hand, std::int32_t count, std::string_view who,
-              const std::array<std::uint8_t, 4>& colours) {
-  const int top = who == "dealer" ? DealerCardsTop : PlayerCardsTop;
+void DrawHand(TWindow& window, const TCards& hand, std::int32_t count, TSide side) {
+  const int top = side == TSide::Dealer ? DealerCardsTop : PlayerCardsTop;
   window.SetBackgroundColour(LightGray);
   const std::int32_t last = std::min(count, HandSlots);
   for (std::int32_t i = 1; i <= last; ++i) {
     const int x = CardsFirstColumn + CardStep * (i - 1);
     const THandSlot& slot = hand[static_cast<std::size_t>(i)];
     DrawBox(window, x, top);
-    if (slot.FaceUp) DrawLabels(window, x, top, slot.Card, colours);
+    if (slot.FaceUp) DrawLabels(window, x, top, slot.Card);
   }
   window.SetBackgroundColour(Black);
   window.SetTextColour(LightGray);

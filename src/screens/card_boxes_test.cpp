@@ -24,7 +24,7 @@ const THandSlot FaceDown{{3, "K", 10}, false};
 
 TEST(DrawHand, AFaceUpTenBesideAFaceDownCard) {
   TWindow window(78, 28);
-  DrawHand(window, Hand({TenOfHearts, FaceDown}), 2, "player", SuitColours);
+  DrawHand(window, Hand({TenOfHearts, FaceDown}), 2, TSide::Player);
   EXPECT_EQ(TextRows(window, {1, 17, 26, 9}), (Rows{
                                                   " -----------  ----------- ",
                                                   " |10       |  |         | ",
@@ -50,7 +50,7 @@ TEST(DrawHand, AFaceUpTenBesideAFaceDownCard) {
 TEST(DrawHand, SixCardsEndAtColumn77) {
   TWindow window(78, 28);
   const THandSlot two{{1, "2", 2}, true};
-  DrawHand(window, Hand({two, two, two, two, two, two}), 6, "dealer", SuitColours);
+  DrawHand(window, Hand({two, two, two, two, two, two}), 6, TSide::Dealer);
   EXPECT_EQ(RowText(window, 5), " ----------- " + std::string(" -----------  ----------- ") +
                                     " -----------  -----------  -----------");
   EXPECT_EQ(window.Cell(77, 13).Text(), "-");
@@ -59,20 +59,18 @@ TEST(DrawHand, SixCardsEndAtColumn77) {
   EXPECT_EQ(TextRows(window, {68, 9, 8, 1})[0], "  Club  ");
 }
 
-TEST(DrawHand, OnlyExactlyDealerChoosesTheDealersArea) {
-  for (const char* who : {"Dealer", "player", ""}) {
-    TWindow window(78, 28);
-    DrawHand(window, Hand({TenOfHearts}), 1, who, SuitColours);
-    EXPECT_EQ(RowText(window, 5), "") << who;
-    EXPECT_EQ(RowText(window, 17), " -----------") << who;
-  }
+TEST(DrawHand, ThePlayersHandGoesInThePlayersAreaOnly) {
+  TWindow window(78, 28);
+  DrawHand(window, Hand({TenOfHearts}), 1, TSide::Player);
+  EXPECT_EQ(RowText(window, 5), "");
+  EXPECT_EQ(RowText(window, 17), " -----------");
 }
 
 TEST(DrawHand, NoCardsStillLeavesBlackAndLightGray) {
   TWindow window(78, 28);
   window.SetBackgroundColour(Red);
   window.SetTextColour(Yellow);
-  DrawHand(window, Hand({TenOfHearts}), 0, "dealer", SuitColours);
+  DrawHand(window, Hand({TenOfHearts}), 0, TSide::Dealer);
   EXPECT_EQ(window.Attribute(), 0x07);
   EXPECT_EQ(RowText(window, 5), "");
 }
@@ -82,8 +80,8 @@ TEST(ClearTable, BlanksCardsAndMessagesOnly) {
   ShowTitle(window, "");
   ShowStatus(window, NoValue, 12, 22, 3, 1);
   ShowKeyLegend(window);
-  DrawHand(window, Hand({TenOfHearts, FaceDown}), 2, "dealer", SuitColours);
-  DrawHand(window, Hand({TenOfHearts, FaceDown}), 2, "player", SuitColours);
+  DrawHand(window, Hand({TenOfHearts, FaceDown}), 2, TSide::Dealer);
+  DrawHand(window, Hand({TenOfHearts, FaceDown}), 2, TSide::Player);
   ShowResult(window, TRoundResult::StandOff);
   ShowResult(window, TRoundResult::PlayerWins);
   const Rows before = TextRows(window);
@@ -112,8 +110,8 @@ TEST(TableScreen, ADealWithTheDealersCardFaceDown) {
   EXPECT_TRUE(MatchesGolden(window, "empty_table"));
 
   ClearTable(window);
-  DrawHand(window, Hand({{{0, "A", 1}, true}, FaceDown}), 2, "dealer", SuitColours);
-  DrawHand(window, Hand({TenOfHearts, {{1, "Q", 10}, true}}), 2, "player", SuitColours);
+  DrawHand(window, Hand({{{0, "A", 1}, true}, FaceDown}), 2, TSide::Dealer);
+  DrawHand(window, Hand({TenOfHearts, {{1, "Q", 10}, true}}), 2, TSide::Player);
   ShowStatus(window, NoValue, 20, 20, 0, 0);
   EXPECT_TRUE(MatchesGolden(window, "deal"));
 }

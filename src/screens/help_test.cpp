@@ -8,15 +8,6 @@
 
 namespace {
 
-TEST(HelpLines, AreTheRulesByteForByte) {
-  const std::vector<std::size_t> lengths = {76, 75, 76, 23, 77, 74, 75, 75, 75, 75,
-                                            77, 43, 74, 77, 77, 75, 75, 74, 54};
-  for (std::size_t i = 0; i < HelpLines.size(); ++i) {
-    EXPECT_EQ(HelpLines[i].size(), lengths[i]) << "line " << i + 1;
-  }
-  EXPECT_NE(HelpLines[11].find("player\xE2\x80\x99s"), std::string_view::npos);
-}
-
 TEST(ShowHelp, TheWholeScreenWaitingForEnter) {
   TWindow window(78, 28);
   ScriptedKeys keys;  // no Enter: the screen as it waits

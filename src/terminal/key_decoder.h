@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "terminal/pc_keys.h"
 #include "terminal/report_filter.h"

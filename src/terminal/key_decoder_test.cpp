@@ -27,26 +27,35 @@ Codes Decode(const std::string& bytes) {
   return Drain(decoder);
 }
 
-class TerminalBytes : public testing::TestWithParam<TKeyCase> {};
+// A row of the key table with the name of its group.
+struct TGroupedKey {
+  const char* group;
+  TKeyCase key;
+};
 
-std::string KeyName(const testing::TestParamInfo<TKeyCase>& info) {
-  return CaseName(info.param.key);
+void PrintTo(const TGroupedKey& c, std::ostream* os) {
+  *os << c.group << ": " << c.key.key;
 }
+
+std::vector<TGroupedKey> EveryKey() {
+  std::vector<TGroupedKey> keys;
+  for (const TKeyGroup& group : KeyTable()) {
+    for (const TKeyCase& key : group.keys) keys.push_back({group.name, key});
+  }
+  return keys;
+}
+
+class TerminalBytes : public testing::TestWithParam<TGroupedKey> {};
 
 TEST_P(TerminalBytes, GivePcKeyCodes) {
-  EXPECT_EQ(Decode(GetParam().bytes), GetParam().codes);
+  EXPECT_EQ(Decode(GetParam().key.bytes), GetParam().key.codes);
 }
 
-INSTANTIATE_TEST_SUITE_P(CharacterKeys, TerminalBytes, testing::ValuesIn(KeyTable()[0].keys),
-                         KeyName);
-INSTANTIATE_TEST_SUITE_P(CursorKeys, TerminalBytes, testing::ValuesIn(KeyTable()[1].keys), KeyName);
-INSTANTIATE_TEST_SUITE_P(FunctionKeys, TerminalBytes, testing::ValuesIn(KeyTable()[2].keys),
-                         KeyName);
-INSTANTIATE_TEST_SUITE_P(AltKeys, TerminalBytes, testing::ValuesIn(KeyTable()[3].keys), KeyName);
-INSTANTIATE_TEST_SUITE_P(KeypadAndUnknown, TerminalBytes, testing::ValuesIn(KeyTable()[4].keys),
-                         KeyName);
-INSTANTIATE_TEST_SUITE_P(TerminalReports, TerminalBytes, testing::ValuesIn(KeyTable()[5].keys),
-                         KeyName);
+INSTANTIATE_TEST_SUITE_P(KeyTable, TerminalBytes, testing::ValuesIn(EveryKey()),
+                         [](const testing::TestParamInfo<TGroupedKey>& test) {
+                           return CaseName(std::string(test.param.group) + " " +
+                                           test.param.key.key);
+                         });
 
 // Bytes as a slow link delivers them: each chunk at its time in milliseconds.
 struct TChunk {
@@ -78,21 +87,30 @@ TEST_P(SlowLink, GivesTheKeysThatWereSent) {
 }
 
 constexpr TKeyDecoder::TMillis Late = TKeyDecoder::SequenceWindow - 1;
+constexpr TKeyDecoder::TMillis AltLate = TKeyDecoder::EscapeWindow - 1;
 
 INSTANTIATE_TEST_SUITE_P(
     SplitKeys, SlowLink,
-    testing::Values(TTimedCase{"Left", {{0, "\x1b"}, {100, "[D"}}, {0, 75}},
-                    TTimedCase{"Home, late", {{0, "\x1b"}, {Late, "[H"}}, {0, 71}},
-                    TTimedCase{"F4", {{0, "\x1b"}, {300, "OS"}}, {0, 62}},
-                    TTimedCase{
-                        "Ctrl+Left in three", {{0, "\x1b"}, {200, "[1;"}, {600, "5D"}}, {0, 115}},
-                    TTimedCase{"Escape, then [ D after the window",
-                               {{0, "\x1b"}, {TKeyDecoder::SequenceWindow, "[D"}},
-                               {27, '[', 'D'}},
-                    TTimedCase{"Escape, then a letter", {{0, "\x1b"}, {100, "x"}}, {27, 'x'}},
-                    TTimedCase{"Escape, then X", {{0, "\x1b"}, {100, "X"}}, {27, 'X'}},
-                    TTimedCase{"Alt+[ held back", {{0, "\x1b"}, {100, "["}}, {0, 26}},
-                    TTimedCase{"Alt+Shift+O held back", {{0, "\x1b"}, {100, "O"}}, {0, 24}}),
+    testing::Values(
+        TTimedCase{"Left", {{0, "\x1b"}, {100, "[D"}}, {0, 75}},
+        TTimedCase{"Home, late", {{0, "\x1b"}, {Late, "[H"}}, {0, 71}},
+        TTimedCase{"F4", {{0, "\x1b"}, {300, "OS"}}, {0, 62}},
+        TTimedCase{"Ctrl+Left in three", {{0, "\x1b"}, {200, "[1;"}, {600, "5D"}}, {0, 115}},
+        TTimedCase{"Escape, then [ D after the window",
+                   {{0, "\x1b"}, {TKeyDecoder::SequenceWindow, "[D"}},
+                   {27, '[', 'D'}},
+        TTimedCase{"Escape, then a letter", {{0, "\x1b"}, {100, "x"}}, {27, 'x'}},
+        TTimedCase{"Escape, then X", {{0, "\x1b"}, {100, "X"}}, {27, 'X'}},
+        TTimedCase{
+            "Alt+X, the letter late in the escape window", {{0, "\x1b"}, {AltLate, "x"}}, {0, 45}},
+        TTimedCase{"Escape, then a letter as the escape window closes",
+                   {{0, "\x1b"}, {TKeyDecoder::EscapeWindow, "x"}},
+                   {27, 'x'}},
+        TTimedCase{"Ctrl+Left, its parameter at once, its end late",
+                   {{0, "\x1b"}, {10, "[1;"}, {300, "5D"}},
+                   {0, 115}},
+        TTimedCase{"Alt+[ held back", {{0, "\x1b"}, {100, "["}}, {0, 26}},
+        TTimedCase{"Alt+Shift+O held back", {{0, "\x1b"}, {100, "O"}}, {0, 24}}),
     TimedName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,29 +139,6 @@ TEST(KeyDecoder, LoneEscapeWaitsForTheSequenceWindowToClose) {
   decoder.Tick(100 + TKeyDecoder::SequenceWindow);
   EXPECT_EQ(Drain(decoder), Codes{27});
   EXPECT_EQ(decoder.Deadline(), std::nullopt);
-}
-
-TEST(KeyDecoder, AByteWithinTheEscapeWindowMakesAnAltKey) {
-  TKeyDecoder decoder;
-  decoder.Feed("\x1b", 100);
-  decoder.Feed("x", 100 + TKeyDecoder::EscapeWindow - 1);
-  EXPECT_EQ(Drain(decoder), (Codes{0, 45}));
-}
-
-TEST(KeyDecoder, AByteAfterTheEscapeWindowIsAKeyOfItsOwn) {
-  TKeyDecoder decoder;
-  decoder.Feed("\x1b", 100);
-  decoder.Feed("x", 100 + TKeyDecoder::EscapeWindow);
-  EXPECT_EQ(Drain(decoder), (Codes{27, 'x'}));
-}
-
-TEST(KeyDecoder, ASequenceSplitAcrossReadsIsStillOneKey) {
-  TKeyDecoder decoder;
-  decoder.Feed("\x1b", 0);
-  decoder.Feed("[1;", 10);
-  EXPECT_EQ(Drain(decoder), Codes{});
-  decoder.Feed("5D", 300);  // a slow link
-  EXPECT_EQ(Drain(decoder), (Codes{0, 115}));
 }
 
 TEST(KeyDecoder, AnUnfinishedSequenceIsDroppedWhenItsWindowCloses) {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "support/fake_terminal.h"
 
 namespace {
@@ -129,6 +126,26 @@ TEST_F(PresenterTest, RepaintDrawsEverythingAgain) {
   presenter.Repaint();
   presenter.Present(window);
   EXPECT_EQ(terminal.cells, 78 * 28);
+}
+
+// The measuring baseline's mode: a whole new screen for every change.
+TEST_F(PresenterTest, RepaintingEveryChangeRedrawsEveryCellForOneChangedCellAndNothingWithout) {
+  presenter.RepaintEveryChange();
+  presenter.Present(window);
+
+  terminal.cells = 0;
+  const int clears = terminal.clears;
+  window.WriteText("a");
+  presenter.Present(window);
+  EXPECT_EQ(terminal.cells, 78 * 28);
+  EXPECT_EQ(terminal.clears, clears + 1);
+  EXPECT_EQ(terminal.Row(1), "a");
+
+  terminal.cells = 0;
+  const int flushes = terminal.flushes;
+  presenter.Present(window);
+  EXPECT_EQ(terminal.cells, 0);
+  EXPECT_EQ(terminal.flushes, flushes);
 }
 
 // A terminal that reports no size (0x0) is a small one: the first present already hides the

@@ -39,7 +39,7 @@ std::optional<std::uint8_t> TTerminalKeys::ReadKeyCode() {
 void TTerminalKeys::HandleSignals() {
   if (session_.TakeSuspend()) Suspend();
   if (session_.TakeContinue()) session_.Retake();
-  if (session_.TakeResize()) {
+  if (session_.TakeRepaint()) {
     session_.TakeNewSize();
     presenter_.Repaint();
   }

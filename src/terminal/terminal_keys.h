@@ -14,9 +14,10 @@
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_session.h"
 
-// Reads the terminal's key bytes and decodes them into PC key codes. Before it waits for a key it
-// presents the window, so that everything written shows at once; between its waits it handles
-// resizes, suspension (SIGTSTP, or Ctrl+Z, which raw mode leaves to it) and stop signals.
+// Reads the terminal's key bytes and decodes them into PC key codes, and is also what draws the
+// screen: before it waits for a key it presents the window, so that everything written shows at
+// once. Between its waits it handles repaints (a resize, a continue), suspension (SIGTSTP, or
+// Ctrl+Z, which raw mode leaves to it) and stop signals.
 class TTerminalKeys : public TKeySource {
  public:
   TTerminalKeys(TTerminalInput& input, TTerminalSession& session, TPresenter& presenter,
@@ -25,13 +26,14 @@ class TTerminalKeys : public TKeySource {
   // Called each time the reader is about to wait with nothing pending (the tests' marker).
   void OnIdle(std::function<void()> idle) { idle_ = std::move(idle); }
 
+  // Presents the window when no key is pending, then waits for one.
   std::optional<std::uint8_t> ReadKeyCode() override;
 
   // Why the keys ended: the stop signal's number, or 0 for the end of input.
   int EndSignal() const { return endSignal_; }
 
  private:
-  void HandleSignals();  // suspension and resizes
+  void HandleSignals();  // a suspension, a continue, a repaint
   void Suspend();
   void Wait();  // sets ended_ at the end of input
 

@@ -96,12 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"idle", "wait", "end"},
                   SIGHUP},
         TLoopCase{"a suspension takes the new size once, the resize's with it",
-                  {{.Event = TEvent::Interrupted, .Suspend = true, .Resize = true},
+                  {{.Event = TEvent::Interrupted, .Suspend = true, .Repaint = true},
                    {.Event = TEvent::Bytes, .Bytes = "h"}},
                   {"idle", "wait", "suspend", "new size", "idle", "wait", "key 104", "idle", "wait",
                    "end"}},
         TLoopCase{"a continue after a stop from outside takes the terminal again, then repaints",
-                  {{.Event = TEvent::Interrupted, .Resize = true, .Continue = true},
+                  {{.Event = TEvent::Interrupted, .Repaint = true, .Continue = true},
                    {.Event = TEvent::Bytes, .Bytes = "h"}},
                   {"idle", "wait", "retake", "new size", "idle", "wait", "key 104", "idle", "wait",
                    "end"}},
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TerminalKeys, PresentsTheWindowBeforeEachWaitAndRepaintsAfterAResize) {
   TReader reader({{.Event = TEvent::Bytes, .Bytes = "a"},
                   {.Event = TEvent::Bytes, .Bytes = "b"},
-                  {.Event = TEvent::Interrupted, .Resize = true}});
+                  {.Event = TEvent::Interrupted, .Repaint = true}});
   std::vector<std::string> shown;
   std::vector<int> flushes;
   reader.input.onWait = [&] {

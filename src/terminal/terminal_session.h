@@ -10,8 +10,9 @@ class TTerminalSession {
   virtual int StopSignal() const = 0;
   // Whether SIGTSTP came since the last call.
   virtual bool TakeSuspend() = 0;
-  // Whether the window was resized, or the program continued after a stop, since the last call.
-  virtual bool TakeResize() = 0;
+  // Whether the screen must be drawn anew: the window was resized, or the program continued after
+  // a stop, since the last call.
+  virtual bool TakeRepaint() = 0;
   // Whether the program continued after a stop that it did not make itself (SIGSTOP, SIGTTIN,
   // SIGTTOU), since the last call.
   virtual bool TakeContinue() = 0;

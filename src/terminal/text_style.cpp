@@ -1,8 +1,9 @@
 #include "terminal/text_style.h"
 
 namespace {
-constexpr short CursesColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-}
+// The ANSI palette's number of each PC colour 0..7.
+constexpr short AnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+}  // namespace
 
 TTextStyle StyleFor(std::uint8_t attr, int colours) {
   const int text = attr & 0x0F;
@@ -10,11 +11,11 @@ TTextStyle StyleFor(std::uint8_t attr, int colours) {
   const bool brightGround = (attr & 0x80) != 0;
   TTextStyle style;
   if (colours >= 16) {
-    style.Foreground = static_cast<short>(CursesColour[text & 7] + (text & 8));
-    style.Background = static_cast<short>(CursesColour[ground] + (brightGround ? 8 : 0));
+    style.Foreground = static_cast<short>(AnsiColour[text & 7] + (text & 8));
+    style.Background = static_cast<short>(AnsiColour[ground] + (brightGround ? 8 : 0));
   } else if (colours >= 8) {
-    style.Foreground = CursesColour[text & 7];
-    style.Background = CursesColour[ground];
+    style.Foreground = AnsiColour[text & 7];
+    style.Background = AnsiColour[ground];
     style.Bold = (text & 8) != 0;
   } else {
     style.Coloured = false;

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-// How a PC attribute byte is shown on a terminal with a given number of colours: curses colour
-// numbers (PC order is blue-green-red, curses order red-green-blue) and the video attributes
-// that stand in for colours a terminal lacks.
+// How a PC attribute byte is shown on a terminal with a given number of colours: the ANSI
+// palette's numbers, which curses takes as they are (the PC's order is blue-green-red, ANSI's
+// red-green-blue; 8..15 the bright ones), and the video attributes that stand in for colours a
+// terminal lacks.
 struct TTextStyle {
   short Foreground = 7;
   short Background = 0;

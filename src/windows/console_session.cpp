@@ -5,8 +5,8 @@
 int TConsoleSession::StopSignal() const {
   return console_state::StopSignal();
 }
-bool TConsoleSession::TakeResize() {
-  return console_state::TakeResize();
+bool TConsoleSession::TakeRepaint() {
+  return console_state::TakeRepaint();
 }
 bool TConsoleSession::TerminalClosed() const {
   return console_state::Closed();

@@ -11,7 +11,7 @@ class TConsoleSession : public TTerminalSession {
 
   int StopSignal() const override;
   bool TakeSuspend() override { return false; }
-  bool TakeResize() override;
+  bool TakeRepaint() override;
   bool TakeContinue() override { return false; }
   void Retake() override {}
   bool JobControl() const override { return false; }

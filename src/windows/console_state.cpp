@@ -113,7 +113,7 @@ int StopSignal() {
 bool Closed() {
   return closed;
 }
-bool TakeResize() {
+bool TakeRepaint() {
   return resized.exchange(false);
 }
 void MarkResize() {

@@ -25,7 +25,7 @@ int StopSignal();
 // Whether the stop was the window's closing: the program then ends as at the end of input.
 bool Closed();
 // Whether the window's size changed since the last call; the input marks it.
-bool TakeResize();
+bool TakeRepaint();
 void MarkResize();
 // After millis, gives the console back and ends the process with status, however the orderly
 // end is doing.

@@ -2,9 +2,7 @@
 // same keys and seed holds.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
+#include "e2e/helpers.h"
 #include "e2e/pty_session.h"
 #include "game/key_loop.h"
 #include "posix/idle_marker.h"
@@ -45,14 +43,6 @@ testing::AssertionResult SameScreen(const PtySession& terminal, const TWindow& m
   return testing::AssertionSuccess();
 }
 
-// One key at a time, each after the game has finished with the one before.
-void TypeKeys(PtySession& terminal, const std::string& keys) {
-  for (char key : keys) {
-    terminal.Send(std::string(1, key));
-    ASSERT_TRUE(terminal.WaitIdle()) << "after " << key;
-  }
-}
-
 // The shipped game writes no marker: wait until a row shows a text.
 bool WaitForRow(PtySession& terminal, int row, const std::string& text) {
   for (int i = 0; i < 400; ++i) {  // up to 10 s, for slow sanitizer builds
@@ -64,7 +54,7 @@ bool WaitForRow(PtySession& terminal, int row, const std::string& text) {
 
 TEST(Game, TheShippedGameFromHelpScreenToX) {
   PtySession game({BuiltProgram("blackjack")}, {});
-  ASSERT_TRUE(WaitForRow(game, 26, "Hit ENTER to start the game..."));
+  ASSERT_TRUE(WaitForRow(game, 26, HitEnter));
   EXPECT_EQ(game.Row(1), "Simple Blackjack game for 1 player - v1.0, September 2022.");
   EXPECT_EQ(game.Row(15), "off\", and the player\xE2\x80\x99s stake is returned.");
   EXPECT_EQ(game.CursorColumn(), 32);
@@ -83,7 +73,7 @@ TEST(Game, TheShippedGameFromHelpScreenToX) {
 
 TEST(Game, WholeRoundsShowWhatTheModelHolds) {
   const std::uint32_t seed = 20220901;
-  PtySession game({BuiltProgram("blackjack-seeded"), std::to_string(seed)}, {});
+  PtySession game = Game({}, std::to_string(seed));
   ASSERT_TRUE(game.WaitIdle());
   {
     ModelRun help("", seed);
@@ -92,7 +82,7 @@ TEST(Game, WholeRoundsShowWhatTheModelHolds) {
   std::string typed;
   for (const char* keys : {"\r", "d", "h", "s", "D", "s", "d", "hh", "S", "n", "d", "s"}) {
     typed += keys;
-    TypeKeys(game, keys);
+    TypeBytes(game, keys);
     ModelRun model(typed, seed);
     EXPECT_TRUE(SameScreen(game, model.window)) << "after " << typed;
   }
@@ -102,9 +92,9 @@ TEST(Game, WholeRoundsShowWhatTheModelHolds) {
 
 TEST(Game, XInEveryStateEndsWithStatus0AndAVisibleCursor) {
   for (const char* keys : {"\r", "\rd", "\rds", "\rdh", "\rdn"}) {
-    PtySession game({BuiltProgram("blackjack-seeded"), "5"}, {});
+    PtySession game = Game({}, "5");
     ASSERT_TRUE(game.WaitIdle());
-    TypeKeys(game, keys);
+    TypeBytes(game, keys);
     game.Send("X");
     EXPECT_EQ(game.WaitExit(), 0) << keys;
     EXPECT_TRUE(game.CursorVisible()) << keys;
@@ -114,7 +104,7 @@ TEST(Game, XInEveryStateEndsWithStatus0AndAVisibleCursor) {
 
 TEST(Game, ArrowAndFunctionKeysPlayByTheirSecondCodes) {
   const std::uint32_t seed = 77;
-  PtySession game({BuiltProgram("blackjack-seeded"), std::to_string(seed)}, {});
+  PtySession game = Game({}, std::to_string(seed));
   ASSERT_TRUE(game.WaitIdle());
   game.Send("\r");
   ASSERT_TRUE(game.WaitIdle());

@@ -126,24 +126,26 @@ PtySession::PtySession(const std::vector<std::string>& argv, Options options) {
     size.ws_row =
         static_cast<unsigned short>(options.reportedRows > 0 ? options.reportedRows : options.rows);
   }
-  int inputSlave = -1;
-  if (options.separateInput && openpty(&inputMaster_, &inputSlave, nullptr, nullptr, &size) != 0) {
+  // The program's side of the input terminal is ours only until the fork.
+  FileDescriptor inputSlave;
+  if (options.separateInput &&
+      openpty(inputMaster_.Receive(), inputSlave.Receive(), nullptr, nullptr, &size) != 0) {
     throw std::runtime_error("openpty failed");
   }
-  child_ = forkpty(&master_, nullptr, nullptr, &size);
+  child_ = forkpty(master_.Receive(), nullptr, nullptr, &size);
   if (child_ < 0) throw std::runtime_error("forkpty failed");
   if (child_ == 0) {
-    if (inputSlave >= 0) {
-      dup2(inputSlave, STDIN_FILENO);
-      close(inputSlave);
-      close(inputMaster_);
+    if (inputSlave.IsOpen()) {
+      dup2(inputSlave.Get(), STDIN_FILENO);
+      inputSlave.Close();
+      inputMaster_.Close();
     }
     RunChild(argv, options);
   }
-  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-  vterm_ = vterm_new(options.rows, options.columns);
-  vterm_set_utf8(vterm_, 1);
-  screen_ = vterm_obtain_screen(vterm_);
+  fcntl(master_.Get(), F_SETFL, fcntl(master_.Get(), F_GETFL) | O_NONBLOCK);
+  vterm_.reset(vterm_new(options.rows, options.columns));
+  vterm_set_utf8(vterm_.get(), 1);
+  screen_ = vterm_obtain_screen(vterm_.get());
   vterm_screen_enable_altscreen(screen_, 1);
   static const VTermScreenCallbacks callbacks = {
       nullptr,
@@ -216,19 +218,19 @@ void PtySession::RunChild(const std::vector<std::string>& argv, const Options& o
 PtySession::~PtySession() {
   if (!exited_ && child_ > 0) {
     // A job of its own is killed with its shell.
-    const pid_t job = master_ >= 0 ? tcgetpgrp(master_) : -1;
+    const pid_t job = master_.IsOpen() ? tcgetpgrp(master_.Get()) : -1;
     if (job > 0 && job != child_) kill(-job, SIGKILL);
     kill(child_, SIGKILL);
     waitpid(child_, nullptr, 0);
   }
-  if (slave_ >= 0) close(slave_);
-  if (master_ >= 0) close(master_);
-  if (inputMaster_ >= 0) close(inputMaster_);
-  if (vterm_ != nullptr) vterm_free(vterm_);
+}
+
+void PtySession::VTermFree::operator()(VTerm* vterm) const {
+  vterm_free(vterm);
 }
 
 void PtySession::Send(std::string_view bytes) {
-  const int to = inputMaster_ >= 0 ? inputMaster_ : master_;
+  const int to = inputMaster_.IsOpen() ? inputMaster_.Get() : master_.Get();
   while (!bytes.empty()) {
     const ssize_t written = write(to, bytes.data(), bytes.size());
     if (written < 0) {
@@ -243,14 +245,14 @@ void PtySession::Send(std::string_view bytes) {
 }
 
 bool PtySession::ReadOnce(int timeoutMillis) {
-  if (master_ < 0) return false;
-  pollfd fd{master_, POLLIN, 0};
+  if (!master_.IsOpen()) return false;
+  pollfd fd{master_.Get(), POLLIN, 0};
   if (poll(&fd, 1, timeoutMillis) <= 0) return true;
   char buffer[65536];
-  const ssize_t count = read(master_, buffer, sizeof buffer);
+  const ssize_t count = read(master_.Get(), buffer, sizeof buffer);
   if (count > 0) {
     output_.append(buffer, static_cast<std::size_t>(count));
-    vterm_input_write(vterm_, buffer, static_cast<std::size_t>(count));
+    vterm_input_write(vterm_.get(), buffer, static_cast<std::size_t>(count));
     CountMarkers();
     return true;
   }
@@ -289,32 +291,32 @@ void PtySession::Resize(int columns, int rows) {
   winsize size{};
   size.ws_col = static_cast<unsigned short>(columns);
   size.ws_row = static_cast<unsigned short>(rows);
-  ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH to the program
-  vterm_set_size(vterm_, rows, columns);
+  ioctl(master_.Get(), TIOCSWINSZ, &size);  // the kernel sends SIGWINCH to the program
+  vterm_set_size(vterm_.get(), rows, columns);
 }
 
 void PtySession::ReportSize(int columns, int rows) {
   winsize size{};
   size.ws_col = static_cast<unsigned short>(columns);
   size.ws_row = static_cast<unsigned short>(rows);
-  ioctl(master_, TIOCSWINSZ, &size);
+  ioctl(master_.Get(), TIOCSWINSZ, &size);
 }
 
 int PtySession::Unread() const {
   int count = 0;
-  ioctl(master_, FIONREAD, &count);
+  ioctl(master_.Get(), FIONREAD, &count);
   return count;
 }
 
 termios PtySession::OutputModes() const {
   termios modes{};
-  tcgetattr(master_, &modes);  // a master shares its terminal's modes
+  tcgetattr(master_.Get(), &modes);  // a master shares its terminal's modes
   return modes;
 }
 
 termios PtySession::InputModes() const {
   termios modes{};
-  tcgetattr(inputMaster_ >= 0 ? inputMaster_ : master_, &modes);
+  tcgetattr(inputMaster_.IsOpen() ? inputMaster_.Get() : master_.Get(), &modes);
   return modes;
 }
 
@@ -341,7 +343,7 @@ bool PtySession::JobStopped() const {
   // The state follows the command's name in parentheses.
   const auto name = text.rfind(')');
   return job > 0 && name != std::string::npos && text.compare(name, 3, ") T") == 0 &&
-         tcgetpgrp(master_) == child_;
+         tcgetpgrp(master_.Get()) == child_;
 }
 
 void PtySession::ContinueJob() {
@@ -353,8 +355,9 @@ void PtySession::KillJob() {
 }
 
 int PtySession::Slave() {
-  if (slave_ < 0) slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
-  return slave_;
+  if (!slave_.IsOpen())
+    slave_ = FileDescriptor(open(ptsname(master_.Get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
+  return slave_.Get();
 }
 
 void PtySession::StallOutput(bool stalled) {
@@ -368,8 +371,7 @@ int PtySession::PendingInput() {
 }
 
 void PtySession::Hangup() {
-  close(master_);
-  master_ = -1;
+  master_.Close();
 }
 
 bool PtySession::Reap() {
@@ -395,15 +397,15 @@ int PtySession::WaitExitUnread(int timeoutMillis) {
 int PtySession::WaitExit(int timeoutMillis) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMillis);
   while (!exited_) {
-    if (master_ >= 0 && !ReadOnce(std::min(std::max(MillisLeft(deadline), 1), 50))) {
+    if (master_.IsOpen() && !ReadOnce(std::min(std::max(MillisLeft(deadline), 1), 50))) {
       // The terminal closed; the program is ending.
     }
     if (Reap()) break;
     if (MillisLeft(deadline) == 0) return -1;
-    if (master_ < 0) usleep(10000);
+    if (!master_.IsOpen()) usleep(10000);
   }
-  while (master_ >= 0 && ReadOnce(10)) {
-    pollfd fd{master_, POLLIN, 0};
+  while (master_.IsOpen() && ReadOnce(10)) {
+    pollfd fd{master_.Get(), POLLIN, 0};
     if (poll(&fd, 1, 0) <= 0) break;
   }
   return status_;
@@ -412,7 +414,7 @@ int PtySession::WaitExit(int timeoutMillis) {
 std::string PtySession::Row(int row) const {
   int rows = 0;
   int columns = 0;
-  vterm_get_size(vterm_, &rows, &columns);
+  vterm_get_size(vterm_.get(), &rows, &columns);
   std::string text;
   for (int column = 1; column <= columns; ++column) text += CellAt(column, row).text;
   text.erase(text.find_last_not_of(' ') + 1);

@@ -3,10 +3,12 @@
 #include <sys/types.h>
 #include <termios.h>
 
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "e2e/file_descriptor.h"
 
 struct VTerm;
 struct VTermScreen;
@@ -109,14 +111,18 @@ class PtySession {
   void CountMarkers();
   int Slave();  // the terminal's own side, opened on first use
 
+  struct VTermFree {
+    void operator()(VTerm* vterm) const;
+  };
+
   pid_t child_ = -1;
-  int master_ = -1;
-  int inputMaster_ = -1;  // the separate input terminal's, or -1
-  int slave_ = -1;
+  FileDescriptor master_;
+  FileDescriptor inputMaster_;  // the separate input terminal's, or none
+  FileDescriptor slave_;
   bool exited_ = false;
   int status_ = -1;
   long peakKilobytes_ = 0;
-  VTerm* vterm_ = nullptr;
+  std::unique_ptr<VTerm, VTermFree> vterm_;
   VTermScreen* screen_ = nullptr;
   std::string output_;
   std::size_t scanned_ = 0;

@@ -9,24 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "e2e/helpers.h"
 #include "e2e/pty_session.h"
 
 namespace {
 
-constexpr const char* HitEnter = "Hit ENTER to start the game...";
-constexpr const char* Legend = "To play the game, push one of the following keyboard keys:";
-
-PtySession Game(PtySession::Options options = {}) {
-  return PtySession({BuiltProgram("blackjack-seeded"), "5"}, options);
-}
-
-PtySession Probe(const char* mode) {
-  return PtySession({BuiltProgram("terminal_probe"), mode}, {});
-}
-
-bool Cooked(const termios& modes) {
-  return (modes.c_lflag & ICANON) != 0 && (modes.c_lflag & ECHO) != 0;
-}
+constexpr const char* Seed = "5";
 
 // The most memory the program has held, in MiB (from /proc), or -1.
 long PeakMemoryMiB(pid_t pid) {
@@ -61,7 +49,7 @@ constexpr Size HugeSizes[] = {
 
 TEST(TerminalHugeSize, AtStartTheGameDrawsAsIfTheWindowWereTheLargestItModels) {
   for (const Size& size : HugeSizes) {
-    PtySession game = Game({.reportedColumns = size.columns, .reportedRows = size.rows});
+    PtySession game = Game({.reportedColumns = size.columns, .reportedRows = size.rows}, Seed);
     ASSERT_TRUE(game.WaitIdle()) << size.name;
     EXPECT_EQ(game.Row(26), HitEnter) << size.name;
     game.Send("\r");
@@ -74,7 +62,7 @@ TEST(TerminalHugeSize, AtStartTheGameDrawsAsIfTheWindowWereTheLargestItModels) {
 }
 
 TEST(TerminalHugeSize, AResizeToAHugeWindowNeitherCrashesNorGrows) {
-  PtySession game = Game();
+  PtySession game = Game({}, Seed);
   ASSERT_TRUE(game.WaitIdle());
   for (const Size& size : HugeSizes) {
     game.ReportSize(size.columns, size.rows);
@@ -90,11 +78,6 @@ TEST(TerminalHugeSize, AResizeToAHugeWindowNeitherCrashesNorGrows) {
   game.Send("x");
   EXPECT_EQ(game.WaitExit(), 0);
 }
-
-struct Ending {
-  const char* name;
-  int signal;
-};
 
 // Waits until the terminal holds all it can: the program is then blocked in its write.
 bool WaitUntilFull(const PtySession& session) {
@@ -124,7 +107,7 @@ TEST(TerminalBlockedOutput, ACrashOrAStopSignalEndsTheProgramAtOnce) {
 }
 
 TEST(TerminalBlockedOutput, TheGameBlockedInCursesWriteEndsAtAStopSignal) {
-  PtySession game = Game();
+  PtySession game = Game({}, Seed);
   ASSERT_TRUE(game.WaitIdle());
   // Every resize draws the whole screen again, and nobody reads it.
   for (int i = 0; i < 200; ++i) {
@@ -178,7 +161,7 @@ TEST(TerminalSignals, AStackOverflowStillGivesTheTerminalBack) {
 
 TEST(TerminalTwoTerminals, KeysComeRawFromInputsTerminalAndBothAreGivenBack) {
   for (const Ending& ending : {Ending{"X", 0}, Ending{"SIGSEGV", SIGSEGV}}) {
-    PtySession game = Game({.separateInput = true});
+    PtySession game = Game({.separateInput = true}, Seed);
     ASSERT_TRUE(game.WaitIdle()) << ending.name;
     EXPECT_FALSE(Cooked(game.InputModes())) << ending.name;
     EXPECT_FALSE(Cooked(game.OutputModes())) << ending.name;

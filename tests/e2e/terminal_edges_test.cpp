@@ -3,30 +3,13 @@
 // cannot be used at all, and colours turned off.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
+#include "e2e/helpers.h"
 #include "e2e/pty_session.h"
 
 namespace {
-
-PtySession Game(PtySession::Options options = {}) {
-  return PtySession({BuiltProgram("blackjack-seeded"), "3"}, options);
-}
-
-void TypeKeys(PtySession& terminal, const std::vector<std::string>& keys) {
-  for (const std::string& key : keys) {
-    terminal.Send(key);
-    ASSERT_TRUE(terminal.WaitIdle()) << "after " << key;
-  }
-}
-
-std::vector<std::string> Rows(const PtySession& terminal, int rows = 28) {
-  std::vector<std::string> text;
-  for (int row = 1; row <= rows; ++row) text.push_back(terminal.Row(row));
-  return text;
-}
 
 // Whether any SGR sequence (CSI ... m) sets a text or background colour.
 bool SendsColour(const std::string& output) {
@@ -66,19 +49,6 @@ TEST(TerminalEdges, KeypadEnterAsALineFeedStartsTheGame) {
   EXPECT_EQ(game.Row(1), "Simple Blackjack game for 1 player.");
   game.Send("x");
   EXPECT_EQ(game.WaitExit(), 0);
-}
-
-bool WaitForStop(PtySession& terminal) {
-  for (int i = 0; i < 400 && !terminal.JobStopped(); ++i) terminal.Pump(25);
-  return terminal.JobStopped();
-}
-
-std::size_t Count(const std::string& text, const std::string& what, std::size_t from) {
-  std::size_t count = 0;
-  for (auto at = text.find(what, from); at != std::string::npos; at = text.find(what, at + 1)) {
-    ++count;
-  }
-  return count;
 }
 
 // The game as a shell starts it, and under a parent that waits for it in the same job (make

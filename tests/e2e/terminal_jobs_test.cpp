@@ -8,46 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "e2e/helpers.h"
 #include "e2e/pty_session.h"
 
 namespace {
 
-constexpr const char* Legend = "To play the game, push one of the following keyboard keys:";
-
-PtySession Game(PtySession::Options options = {}) {
-  return PtySession({BuiltProgram("blackjack-seeded"), "3"}, options);
-}
-
-bool Cooked(const termios& modes) {
-  return (modes.c_lflag & ICANON) != 0 && (modes.c_lflag & ECHO) != 0;
-}
-
 bool SameModes(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag;
-}
-
-void TypeKeys(PtySession& terminal, const std::vector<std::string>& keys) {
-  for (const std::string& key : keys) {
-    terminal.Send(key);
-    ASSERT_TRUE(terminal.WaitIdle()) << "after " << key;
-  }
-}
-
-std::vector<std::string> Rows(const PtySession& terminal) {
-  std::vector<std::string> text;
-  for (int row = 1; row <= 28; ++row) text.push_back(terminal.Row(row));
-  return text;
-}
-
-bool WaitForStop(PtySession& terminal) {
-  for (int i = 0; i < 400 && !terminal.JobStopped(); ++i) terminal.Pump(25);
-  return terminal.JobStopped();
-}
-
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t count = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
-  return count;
 }
 
 struct TSignalCase {

@@ -9,15 +9,10 @@
 #include <fstream>
 #include <string>
 
+#include "e2e/helpers.h"
 #include "e2e/pty_session.h"
 
 namespace {
-
-constexpr const char* HitEnter = "Hit ENTER to start the game...";
-
-PtySession Game(PtySession::Options options = {}) {
-  return PtySession({BuiltProgram("blackjack-seeded"), "3"}, options);
-}
 
 // A terminfo folder of one entry compiled by tic, removed with the test.
 class TerminfoFolder {

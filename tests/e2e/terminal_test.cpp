@@ -4,14 +4,11 @@
 
 #include <csignal>
 
+#include "e2e/helpers.h"
 #include "e2e/pty_session.h"
 #include "support/key_table.h"
 
 namespace {
-
-PtySession Probe(const char* mode, PtySession::Options options = {}) {
-  return PtySession({BuiltProgram("terminal_probe"), mode}, options);
-}
 
 std::string Shown(const std::vector<int>& codes) {
   std::string text;
@@ -108,9 +105,9 @@ TEST(TerminalGlyphs, AsciiStandInsOutsideUtf8) {
 }
 
 TEST(TerminalSize, ASmallWindowShowsTheNoticeUntilItIsLargeEnough) {
-  PtySession game({BuiltProgram("blackjack-seeded"), "1"}, {.columns = 80, .rows = 28});
+  PtySession game = Game({.columns = 80, .rows = 28}, "1");
   ASSERT_TRUE(game.WaitIdle());
-  EXPECT_EQ(game.Row(26), "Hit ENTER to start the game...");
+  EXPECT_EQ(game.Row(26), HitEnter);
   // Each resize interrupts the wait for a key: the screen is drawn anew, and the wait goes on.
   game.Resize(80, 24);
   ASSERT_TRUE(game.WaitIdle());
@@ -121,48 +118,42 @@ TEST(TerminalSize, ASmallWindowShowsTheNoticeUntilItIsLargeEnough) {
   ASSERT_TRUE(game.WaitIdle());
   EXPECT_EQ(game.Row(1), "Simple Blackjack game for 1 player - v1.0, September 2022.");
   EXPECT_EQ(game.Row(2), "");
-  EXPECT_EQ(game.Row(26), "Hit ENTER to start the game...");
+  EXPECT_EQ(game.Row(26), HitEnter);
   EXPECT_EQ(game.Row(29), "");
 }
 
-struct Ending {
-  const char* name;
-  int signal;
-  int status;
-};
-
 TEST(TerminalLifeCycle, TheTerminalIsGivenBackHoweverTheProgramEnds) {
-  const Ending endings[] = {{"SIGTERM", SIGTERM, 128 + SIGTERM},
-                            {"SIGHUP", SIGHUP, 128 + SIGHUP},
-                            {"SIGINT", SIGINT, 128 + SIGINT},
-                            {"SIGQUIT", SIGQUIT, 128 + SIGQUIT},
+  const Ending endings[] = {{"SIGTERM", SIGTERM},
+                            {"SIGHUP", SIGHUP},
+                            {"SIGINT", SIGINT},
+                            {"SIGQUIT", SIGQUIT},
                             // A crash: the handler restores what it safely can, then the process
                             // dies of the signal.
-                            {"SIGSEGV", SIGSEGV, 128 + SIGSEGV},
-                            {"SIGABRT", SIGABRT, 128 + SIGABRT}};
+                            {"SIGSEGV", SIGSEGV},
+                            {"SIGABRT", SIGABRT}};
   for (const Ending& ending : endings) {
-    PtySession game({BuiltProgram("blackjack-seeded"), "3"}, {});
+    PtySession game = Game();
     ASSERT_TRUE(game.WaitIdle()) << ending.name;
     game.Send("\rd");
     ASSERT_TRUE(game.WaitIdle());
     EXPECT_TRUE(game.AltScreen());
     EXPECT_FALSE(game.CursorVisible());
     game.Signal(ending.signal);
-    EXPECT_EQ(game.WaitExit(), ending.status) << ending.name;
+    EXPECT_EQ(game.WaitExit(), 128 + ending.signal) << ending.name;
     EXPECT_FALSE(game.AltScreen()) << ending.name;
     EXPECT_TRUE(game.CursorVisible()) << ending.name;
   }
 }
 
 TEST(TerminalLifeCycle, AClosedTerminalEndsTheProgramWithStatus1) {
-  PtySession game({BuiltProgram("blackjack-seeded"), "3"}, {});
+  PtySession game = Game();
   ASSERT_TRUE(game.WaitIdle());
   game.Hangup();
   EXPECT_EQ(game.WaitExit(), 1);
 }
 
 TEST(TerminalLifeCycle, SuspensionGivesTheTerminalBackAndRepaintsAfter) {
-  PtySession game({BuiltProgram("blackjack-seeded"), "3"}, {});
+  PtySession game = Game();
   ASSERT_TRUE(game.WaitIdle());
   const std::size_t before = game.Output().size();
   // The program leads a session of its own here, so the kernel does not really stop it (an
@@ -176,7 +167,7 @@ TEST(TerminalLifeCycle, SuspensionGivesTheTerminalBackAndRepaintsAfter) {
   EXPECT_NE(after.find("\x1b[?1049h", left), std::string::npos);
   EXPECT_NE(after.find("Hit ENTER", left), std::string::npos);
   EXPECT_TRUE(game.AltScreen());
-  EXPECT_EQ(game.Row(26), "Hit ENTER to start the game...");
+  EXPECT_EQ(game.Row(26), HitEnter);
   game.Send("\rx");
   EXPECT_EQ(game.WaitExit(), 0);
 }

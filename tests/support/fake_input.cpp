@@ -8,7 +8,7 @@ TTerminalInput::TWait FakeInput::Wait(std::optional<TMillis> timeout) {
   now_ += wait.Elapsed;
   if (wait.StopSignal != 0) session_.stopSignal = wait.StopSignal;
   session_.suspend = session_.suspend || wait.Suspend;
-  session_.resize = session_.resize || wait.Resize;
+  session_.repaint = session_.repaint || wait.Repaint;
   session_.continued = session_.continued || wait.Continue;
   bytes_ = wait.Bytes;
   return {wait.Event, bytes_};

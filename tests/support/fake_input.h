@@ -16,7 +16,7 @@ struct TScriptedWait {
   TTerminalInput::TMillis Elapsed = 0;
   int StopSignal = 0;
   bool Suspend = false;
-  bool Resize = false;
+  bool Repaint = false;   // a resize, or a continue: the screen to be drawn anew
   bool Continue = false;  // a continue after a stop the program did not make
 };
 

@@ -14,13 +14,13 @@ class FakeSession : public TTerminalSession {
 
   int StopSignal() const override { return stopSignal; }
   bool TakeSuspend() override { return Take(suspend); }
-  bool TakeResize() override { return Take(resize); }
+  bool TakeRepaint() override { return Take(repaint); }
   bool TakeContinue() override { return Take(continued); }
   void Retake() override { log_.push_back("retake"); }
   bool JobControl() const override { return jobControl; }
   void Suspend() override {
     log_.push_back("suspend");
-    resize = false;
+    repaint = false;
   }
   void TakeNewSize() override { log_.push_back("new size"); }
   bool TerminalClosed() const override { return false; }
@@ -28,7 +28,7 @@ class FakeSession : public TTerminalSession {
 
   int stopSignal = 0;
   bool suspend = false;
-  bool resize = false;
+  bool repaint = false;
   bool continued = false;
   bool jobControl = true;
 
