@@ -23,7 +23,6 @@ class Round : public GameTable {
     Rig(cards);
     Deal(game, console);
   }
-  std::string Flags() const { return FlagsOf(game); }
   std::string DealerLine() const { return RowText(window, 3); }
   std::string PlayerLine() const { return RowText(window, 15); }
 };
