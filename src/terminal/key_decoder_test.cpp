@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/control_codes.h"
 #include "support/case_name.h"
 #include "support/key_table.h"
 
@@ -81,18 +82,18 @@ constexpr TKeyDecoder::TMillis Late = TKeyDecoder::SequenceWindow - 1;
 
 INSTANTIATE_TEST_SUITE_P(
     SplitKeys, SlowLink,
-    testing::Values(TTimedCase{"Left", {{0, "\x1b"}, {100, "[D"}}, {0, 75}},
-                    TTimedCase{"Home, late", {{0, "\x1b"}, {Late, "[H"}}, {0, 71}},
-                    TTimedCase{"F4", {{0, "\x1b"}, {300, "OS"}}, {0, 62}},
-                    TTimedCase{
-                        "Ctrl+Left in three", {{0, "\x1b"}, {200, "[1;"}, {600, "5D"}}, {0, 115}},
-                    TTimedCase{"Escape, then [ D after the window",
-                               {{0, "\x1b"}, {TKeyDecoder::SequenceWindow, "[D"}},
-                               {27, '[', 'D'}},
-                    TTimedCase{"Escape, then a letter", {{0, "\x1b"}, {100, "x"}}, {27, 'x'}},
-                    TTimedCase{"Escape, then X", {{0, "\x1b"}, {100, "X"}}, {27, 'X'}},
-                    TTimedCase{"Alt+[ held back", {{0, "\x1b"}, {100, "["}}, {0, 26}},
-                    TTimedCase{"Alt+Shift+O held back", {{0, "\x1b"}, {100, "O"}}, {0, 24}}),
+    testing::Values(
+        TTimedCase{"Left", {{0, "\x1b"}, {100, "[D"}}, {0, 75}},
+        TTimedCase{"Home, late", {{0, "\x1b"}, {Late, "[H"}}, {0, 71}},
+        TTimedCase{"F4", {{0, "\x1b"}, {300, "OS"}}, {0, 62}},
+        TTimedCase{"Ctrl+Left in three", {{0, "\x1b"}, {200, "[1;"}, {600, "5D"}}, {0, 115}},
+        TTimedCase{"Escape, then [ D after the window",
+                   {{0, "\x1b"}, {TKeyDecoder::SequenceWindow, "[D"}},
+                   {control_code::Escape, '[', 'D'}},
+        TTimedCase{"Escape, then a letter", {{0, "\x1b"}, {100, "x"}}, {control_code::Escape, 'x'}},
+        TTimedCase{"Escape, then X", {{0, "\x1b"}, {100, "X"}}, {control_code::Escape, 'X'}},
+        TTimedCase{"Alt+[ held back", {{0, "\x1b"}, {100, "["}}, {0, 26}},
+        TTimedCase{"Alt+Shift+O held back", {{0, "\x1b"}, {100, "O"}}, {0, 24}}),
     TimedName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +120,7 @@ TEST(KeyDecoder, LoneEscapeWaitsForTheSequenceWindowToClose) {
   decoder.Tick(100 + TKeyDecoder::SequenceWindow - 1);
   EXPECT_EQ(Drain(decoder), Codes{});
   decoder.Tick(100 + TKeyDecoder::SequenceWindow);
-  EXPECT_EQ(Drain(decoder), Codes{27});
+  EXPECT_EQ(Drain(decoder), Codes{control_code::Escape});
   EXPECT_EQ(decoder.Deadline(), std::nullopt);
 }
 
@@ -134,7 +135,7 @@ TEST(KeyDecoder, AByteAfterTheEscapeWindowIsAKeyOfItsOwn) {
   TKeyDecoder decoder;
   decoder.Feed("\x1b", 100);
   decoder.Feed("x", 100 + TKeyDecoder::EscapeWindow);
-  EXPECT_EQ(Drain(decoder), (Codes{27, 'x'}));
+  EXPECT_EQ(Drain(decoder), (Codes{control_code::Escape, 'x'}));
 }
 
 TEST(KeyDecoder, ASequenceSplitAcrossReadsIsStillOneKey) {

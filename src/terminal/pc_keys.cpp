@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "console/control_codes.h"
+
 namespace {
 
 constexpr std::size_t KeyCount = 22;
@@ -43,10 +45,10 @@ constexpr std::array<TAltSymbol, 16> AltSymbols = {{
     {',', 51},
     {'.', 52},
     {'/', 164},
-    {9, 15},    // Alt+Tab
-    {13, 166},  // Alt+Enter
-    {8, 14},    // Alt+Backspace
-    {127, 14},  // Alt+Backspace where Backspace sends DEL
+    {control_code::Tab, 15},
+    {control_code::Enter, 166},
+    {control_code::Backspace, 14},
+    {control_code::Delete, 14},  // Alt+Backspace where Backspace sends DEL
 }};
 
 }  // namespace
@@ -70,7 +72,7 @@ const std::array<TKeypadKey, 18> KeypadKeys = {{
     {'w', "keypad 7", '7', 119, 0},
     {'x', "keypad 8", '8', 141, 0},
     {'y', "keypad 9", '9', 132, 0},
-    {'M', "keypad Enter", 13, 0, 166},
+    {'M', "keypad Enter", control_code::Enter, 0, 166},
     {'X', "keypad =", '=', 0, 0},
 }};
 
