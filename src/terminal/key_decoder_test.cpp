@@ -157,7 +157,7 @@ TEST(KeyDecoder, AnUnfinishedSequenceIsDroppedWhenItsWindowCloses) {
 
 TEST(KeyDecoder, TheTerminalsOwnKeyStringsComeFirst) {
   TKeyDecoder decoder;
-  decoder.AddSequence("\x1b[15;9~", TNamedKey::F5, TModifiers{false, false, true});
+  decoder.AddSequence("\x1b[15;9~", TNamedKey::F5, Ctrl);
   decoder.AddSequence("\x1bOx", TNamedKey::Up);  // shadows keypad 8
   decoder.Feed("\x1b[15;9~\x1bOx", 0);
   EXPECT_EQ(Drain(decoder), (Codes{0, 98, 0, 72}));
