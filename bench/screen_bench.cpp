@@ -13,23 +13,15 @@
 #include "markdown_reporter.h"
 #include "support/card_names.h"
 #include "support/fake_terminal.h"
-#include "support/scripted_keys.h"
+#include "support/game_model.h"
 #include "terminal/key_decoder.h"
 #include "terminal/presenter.h"
 
 namespace {
 
-struct Table {
-  Table() {
-    random.Seed(1);
-    BuildDeck(game.Deck);
-    NewGame(game, console);
-  }
-  TWindow window{80, 28};
-  ScriptedKeys keys;
-  TRandom random;
-  TConsole console{window, keys, random};
-  TGameState game;
+// A match ready to deal on a window model as large as the terminal the game is measured on.
+struct Table : GameModel {
+  Table() : GameModel({}, 80, 28) { StartMatch(1); }
 };
 
 void BM_EvaluateHand(benchmark::State& state) {

@@ -1,9 +1,10 @@
-# The picture of the table in the README: the tool that draws it (through the SVG writer of
-# src/picture/) and the test that the committed picture is what the tool draws now.
+# The picture of the table in the README: the tool that draws it (the game on the tests' window
+# model, through the SVG writer of src/picture/) and the test that the committed picture is what
+# the tool draws now.
 
 add_executable(screenshot tools/screenshot.cpp)
 target_link_libraries(screenshot PRIVATE blackjack_warnings)
-target_link_libraries(screenshot PRIVATE blackjack_game blackjack_picture)
+target_link_libraries(screenshot PRIVATE blackjack_game_model blackjack_picture)
 set_target_properties(screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_test(NAME Screenshot.CommittedPictureIsCurrent

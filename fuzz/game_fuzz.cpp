@@ -13,6 +13,7 @@
 #include "console/console.h"
 #include "fuzz_input.h"
 #include "game/key_loop.h"
+#include "support/game_model.h"
 #include "support/scripted_keys.h"
 
 namespace {
@@ -20,19 +21,9 @@ namespace {
 constexpr int ScreenColumns = 78;
 constexpr int ScreenRows = 28;
 
-std::string Flags(const TGameState& game) {
-  return std::string(game.CanDeal ? "D" : "-") + (game.CanHit ? "H" : "-") +
-         (game.CanStay ? "S" : "-");
-}
-
+// Every field: a dropped key changes nothing of the game.
 bool SameGame(const TGameState& a, const TGameState& b) {
-  return a.Deck == b.Deck && a.DealerHand == b.DealerHand && a.PlayerHand == b.PlayerHand &&
-         a.DealerCount == b.DealerCount && a.PlayerCount == b.PlayerCount &&
-         a.LastDealt == b.LastDealt && a.DealerHard == b.DealerHard &&
-         a.DealerSoft == b.DealerSoft && a.PlayerHard == b.PlayerHard &&
-         a.PlayerSoft == b.PlayerSoft && a.DealerFinal == b.DealerFinal &&
-         a.PlayerFinal == b.PlayerFinal && a.DealerScore == b.DealerScore &&
-         a.PlayerScore == b.PlayerScore && a.Winner == b.Winner && Flags(a) == Flags(b);
+  return a == b;
 }
 
 // The face number 1..13 of a label, or 0.
@@ -60,7 +51,7 @@ void CheckState(const TGameState& game) {
   Check(game.DealerCount >= 0 && game.DealerCount <= HandSlots, "the dealer holds 6 cards at most");
   Check(game.PlayerCount >= 0 && game.PlayerCount <= HandSlots, "the player holds 6 cards at most");
   Check(game.LastDealt >= 0 && game.LastDealt <= DeckSize, "LastDealt lies in 0..52");
-  const std::string flags = Flags(game);
+  const std::string flags = FlagsOf(game);
   Check(flags == "D--" || flags == "-HS" || flags == "--S", "the flags are one of the states");
 }
 

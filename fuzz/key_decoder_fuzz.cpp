@@ -24,10 +24,11 @@ using TMillis = TKeyDecoder::TMillis;
 // table.
 std::array<bool, 256> SecondCodes() {
   std::array<bool, 256> known{};
-  for (int key = 0; key <= static_cast<int>(TNamedKey::F12); ++key) {
+  for (const TNamedKeyCodes& key : NamedKeys) {
     for (int bits = 0; bits < 8; ++bits) {
-      const TModifiers modifiers{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
-      known[ExtendedCode(static_cast<TNamedKey>(key), modifiers)] = true;
+      const TModifiers modifiers{
+          .Shift = (bits & 1) != 0, .Alt = (bits & 2) != 0, .Ctrl = (bits & 4) != 0};
+      known[ExtendedCode(key.key, modifiers)] = true;
     }
   }
   for (int byte = 0; byte < 256; ++byte) {

@@ -17,24 +17,20 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 22> KeyNames = {
-    "Up", "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn", "Insert", "Delete", "F1",
-    "F2", "F3",   "F4",   "F5",    "F6",   "F7",  "F8",   "F9",   "F10",    "F11",    "F12"};
-
 // Every set of modifiers, in the order a person names them.
 struct TModifierName {
   TModifiers modifiers;
   std::string_view prefix;
 };
 constexpr std::array<TModifierName, 8> ModifierNames = {{
-    {{false, false, false}, ""},
-    {{true, false, false}, "Shift+"},
-    {{false, false, true}, "Ctrl+"},
-    {{true, false, true}, "Ctrl+Shift+"},
-    {{false, true, false}, "Alt+"},
-    {{true, true, false}, "Alt+Shift+"},
-    {{false, true, true}, "Ctrl+Alt+"},
-    {{true, true, true}, "Ctrl+Alt+Shift+"},
+    {NoModifiers, ""},
+    {Shift, "Shift+"},
+    {Ctrl, "Ctrl+"},
+    {CtrlShift, "Ctrl+Shift+"},
+    {Alt, "Alt+"},
+    {{.Shift = true, .Alt = true}, "Alt+Shift+"},
+    {{.Alt = true, .Ctrl = true}, "Ctrl+Alt+"},
+    {{.Shift = true, .Alt = true, .Ctrl = true}, "Ctrl+Alt+Shift+"},
 }};
 
 // Keys that type a byte, and the names of those with no printable character; letters are named
@@ -74,9 +70,9 @@ struct TNamedCode {
 std::vector<TNamedCode> ExtendedKeys() {
   std::vector<TNamedCode> keys;
   for (const TModifierName& modifier : ModifierNames) {
-    for (std::size_t key = 0; key < KeyNames.size(); ++key) {
-      keys.push_back({std::string(modifier.prefix) + std::string(KeyNames[key]),
-                      ExtendedCode(static_cast<TNamedKey>(key), modifier.modifiers)});
+    for (const TNamedKeyCodes& key : NamedKeys) {
+      keys.push_back({std::string(modifier.prefix) + std::string(key.name),
+                      ExtendedCode(key.key, modifier.modifiers)});
     }
   }
   for (const TModifierName& modifier : ModifierNames) {

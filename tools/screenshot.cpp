@@ -3,28 +3,17 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <string_view>
 
-#include "game/key_loop.h"
 #include "picture/window_svg.h"
+#include "support/game_model.h"
 
 namespace {
 
 constexpr std::uint32_t Seed = 3;
 // Enter leaves the help screen; one round is played out, then the next is dealt and hit once.
+// The game stops where the keys end.
 constexpr std::string_view Keys = "\rDSDH";
-
-class TKeys : public TKeySource {
- public:
-  std::optional<std::uint8_t> ReadKeyCode() override {
-    if (next_ == Keys.size()) return std::nullopt;  // the game stops where the keys end
-    return static_cast<std::uint8_t>(Keys[next_++]);
-  }
-
- private:
-  std::size_t next_ = 0;
-};
 
 }  // namespace
 
@@ -33,13 +22,9 @@ int main(int argc, char** argv) {
     std::fputs("usage: screenshot [FILE.svg]\n", stderr);
     return 2;
   }
-  TWindow window(78, 28);
-  TKeys keys;
-  TRandom random;
-  TConsole console{window, keys, random};
-  TGameState game;
-  RunGame(game, console, [](TRandom& r) { r.Seed(Seed); });
-  const std::string svg = WindowAsSvg(window);
+  GameModel model{ScriptedKeys(Keys)};
+  model.Play(Seed);
+  const std::string svg = WindowAsSvg(model.window);
   if (argc == 1) {
     std::cout << svg;
     return std::cout ? 0 : 1;

@@ -18,7 +18,8 @@ void EvaluateHand(const TCards& hand, std::int32_t count, std::int32_t& hard, st
 std::int32_t DealerDecision(const TCards& hand, std::int32_t count, std::int32_t& hard,
                             std::int32_t& soft);
 
-// The player stands with the soft total whenever it is 21 or less, else with the hard one.
+// The player stands with the soft total whenever it is 21 or less, else with the hard one; so
+// does the dealer whose six cards still fall short of standing.
 std::int32_t PlayerStandingValue(std::int32_t hard, std::int32_t soft);
 
 // The side that wins the round, or none for a stand-off.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/control_codes.h"
 #include "support/screen_text.h"
 #include "support/scripted_keys.h"
 
@@ -21,10 +22,8 @@ TEST(ReadLine, EditsAndEchoes) {
       {"a line feed ends the line as Enter does", ScriptedKeys("ok\nmore\r"), "ok", "ok"},
       {"Backspace erases the last", ScriptedKeys("abc\b\bd\r"), "ad", "ad"},
       {"Backspace on nothing", ScriptedKeys("\b\bx\r"), "x", "x"},
-      {"Escape erases all",
-       ScriptedKeys("abc\x1b"
-                    "de\r"),
-       "de", "de"},
+      {"Escape erases all", ScriptedKeys("abc").Codes({control_code::Escape}).Type("de\r"), "de",
+       "de"},
       {"control keys and extended keys are not echoed",
        ScriptedKeys("a\x03\t").Extended(72).Codes({200}).Type("b\r"), "ab", "ab"},
   };

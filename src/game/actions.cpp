@@ -48,20 +48,15 @@ void ShowStatusWithHoleCard(const TGameState& game, TWindow& window) {
   ShowStatus(window, NoValue, game.PlayerHard, game.PlayerSoft, game.DealerScore, game.PlayerScore);
 }
 
-// The dealer's standing value when a sixth card still leaves it below 17: it stands with what
-// it has.
-std::int32_t StandWithSixCards(const TGameState& game) {
-  return game.DealerSoft <= 21 ? game.DealerSoft : game.DealerHard;
-}
-
-// The dealer turns its hole card and draws until it stands, or holds six cards.
+// The dealer turns its hole card and draws until it stands, or holds six cards: a sixth card that
+// still leaves it below 17 makes it stand with what it has, as the player does.
 void DealerPlays(TGameState& game, TConsole& console) {
   game.DealerHand[2].FaceUp = true;
   game.DealerFinal =
       DealerDecision(game.DealerHand, game.DealerCount, game.DealerHard, game.DealerSoft);
   while (game.DealerFinal == 0) {
     if (game.DealerCount == HandSlots) {
-      game.DealerFinal = StandWithSixCards(game);
+      game.DealerFinal = PlayerStandingValue(game.DealerHard, game.DealerSoft);
       break;
     }
     ++game.DealerCount;

@@ -24,7 +24,6 @@ class Round : public GameTable {
     Rig(cards);
     Deal(game, console);
   }
-  std::string Flags() const { return FlagsOf(game); }
   std::string DealerLine() const { return RowText(window, 3); }
   std::string PlayerLine() const { return RowText(window, 15); }
 };
@@ -248,6 +247,20 @@ INSTANTIATE_TEST_SUITE_P(
                              "Dealer: 16              Game score: 0",
                              "Player: 19              Game score: 1            You win!",
                              "|2 ",
+                             15,
+                             "GGGGGGGG"},
+                    StayCase{"a dealer's six cards with two aces stand on the hard total",
+                             {"10H", "2D", "9C", "AS", "AH", "2C", "2H", "2S", "KH"},
+                             6,
+                             10,
+                             19,
+                             TSide::Player,
+                             0,
+                             1,
+                             8,
+                             "Dealer: 10              Game score: 0",
+                             "Player: 19              Game score: 1            You win!",
+                             "|A ",
                              15,
                              "GGGGGGGG"}),
     [](const testing::TestParamInfo<StayCase>& round) { return CaseName(round.param.name); });

@@ -26,4 +26,6 @@ struct TGameState {
   bool CanDeal = false;
   bool CanHit = false;
   bool CanStay = false;
+
+  friend bool operator==(const TGameState&, const TGameState&) = default;
 };

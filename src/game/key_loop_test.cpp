@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/game_fixture.h"
+#include "support/game_model.h"
 #include "support/golden.h"
 #include "support/screen_text.h"
 #include "support/scripted_keys.h"
@@ -10,19 +10,12 @@
 namespace {
 
 // One run of the program on a window model, from the help screen until the keys end or X.
-struct GameRun {
-  explicit GameRun(ScriptedKeys script, std::uint32_t seed = 7) : keys(std::move(script)) {
-    exited = RunGame(game, console, [seed](TRandom& r) { r.Seed(seed); });
-  }
+struct GameRun : GameModel {
+  explicit GameRun(ScriptedKeys script, std::uint32_t seed = 7)
+      : GameModel(std::move(script)), exited(Play(seed)) {}
   std::string Screen() const { return ScreenDump(window); }
-  std::string Flags() const { return FlagsOf(game); }
 
-  TWindow window{78, 28};
-  ScriptedKeys keys;
-  TRandom random;
-  TConsole console{window, keys, random};
-  TGameState game;
-  bool exited = false;
+  bool exited;
 };
 
 TEST(KeyLoop, StartsWithTheHelpScreenThenAReadyMatch) {

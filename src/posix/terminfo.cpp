@@ -14,17 +14,23 @@ struct TTerminfoKey {
 };
 
 // The terminfo names of the keys that type no character.
-constexpr TModifiers None{};
-constexpr TModifiers Shift{true, false, false};
 constexpr TTerminfoKey TerminfoKeys[] = {
-    {"kcuu1", TNamedKey::Up, None},     {"kcud1", TNamedKey::Down, None},
-    {"kcub1", TNamedKey::Left, None},   {"kcuf1", TNamedKey::Right, None},
-    {"khome", TNamedKey::Home, None},   {"kend", TNamedKey::End, None},
-    {"kpp", TNamedKey::PageUp, None},   {"knp", TNamedKey::PageDown, None},
-    {"kich1", TNamedKey::Insert, None}, {"kdch1", TNamedKey::Delete, None},
-    {"kUP", TNamedKey::Up, Shift},      {"kDN", TNamedKey::Down, Shift},
-    {"kLFT", TNamedKey::Left, Shift},   {"kRIT", TNamedKey::Right, Shift},
-    {"kHOM", TNamedKey::Home, Shift},   {"kEND", TNamedKey::End, Shift},
+    {"kcuu1", TNamedKey::Up, NoModifiers},
+    {"kcud1", TNamedKey::Down, NoModifiers},
+    {"kcub1", TNamedKey::Left, NoModifiers},
+    {"kcuf1", TNamedKey::Right, NoModifiers},
+    {"khome", TNamedKey::Home, NoModifiers},
+    {"kend", TNamedKey::End, NoModifiers},
+    {"kpp", TNamedKey::PageUp, NoModifiers},
+    {"knp", TNamedKey::PageDown, NoModifiers},
+    {"kich1", TNamedKey::Insert, NoModifiers},
+    {"kdch1", TNamedKey::Delete, NoModifiers},
+    {"kUP", TNamedKey::Up, Shift},
+    {"kDN", TNamedKey::Down, Shift},
+    {"kLFT", TNamedKey::Left, Shift},
+    {"kRIT", TNamedKey::Right, Shift},
+    {"kHOM", TNamedKey::Home, Shift},
+    {"kEND", TNamedKey::End, Shift},
 };
 
 // kf1..kf12, then xterm's shifted, Ctrl and Alt function keys. kf37..kf48 are Ctrl+Shift, which a
@@ -34,7 +40,7 @@ struct TFunctionKeyBank {
   TModifiers modifiers;
 };
 constexpr TFunctionKeyBank FunctionKeyBanks[] = {
-    {1, None}, {13, Shift}, {25, {false, false, true}}, {49, {false, true, false}}};
+    {1, NoModifiers}, {13, Shift}, {25, Ctrl}, {49, Alt}};
 constexpr int FunctionKeys = 12;
 
 }  // namespace

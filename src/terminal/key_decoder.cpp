@@ -2,6 +2,8 @@
 
 #include "terminal/sequence_keys.h"
 
+#include "console/control_codes.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -9,7 +11,7 @@
 
 namespace {
 
-constexpr std::uint8_t Esc = 0x1B;
+constexpr std::uint8_t Esc = control_code::Escape;
 constexpr std::size_t LongestSequence = 32;
 
 // The numbers of a CSI's parameter text "1;5", an empty one standing for 1.
@@ -177,8 +179,8 @@ void TKeyDecoder::Swallow(std::uint8_t byte, TMillis now, TMillis previous) {
 void TKeyDecoder::Plain(std::uint8_t byte) {
   if (byte == 0) {
     Extended(3);  // Ctrl+@, as on a PC
-  } else if (byte == 127) {
-    codes_.push_back(8);  // Backspace
+  } else if (byte == control_code::Delete) {
+    codes_.push_back(control_code::Backspace);
   } else {
     codes_.push_back(byte);
   }

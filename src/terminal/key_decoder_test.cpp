@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/control_codes.h"
 #include "support/case_name.h"
 #include "support/key_table.h"
 
@@ -98,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
         TTimedCase{"Ctrl+Left in three", {{0, "\x1b"}, {200, "[1;"}, {600, "5D"}}, {0, 115}},
         TTimedCase{"Escape, then [ D after the window",
                    {{0, "\x1b"}, {TKeyDecoder::SequenceWindow, "[D"}},
-                   {27, '[', 'D'}},
-        TTimedCase{"Escape, then a letter", {{0, "\x1b"}, {100, "x"}}, {27, 'x'}},
-        TTimedCase{"Escape, then X", {{0, "\x1b"}, {100, "X"}}, {27, 'X'}},
+                   {control_code::Escape, '[', 'D'}},
+        TTimedCase{"Escape, then a letter", {{0, "\x1b"}, {100, "x"}}, {control_code::Escape, 'x'}},
+        TTimedCase{"Escape, then X", {{0, "\x1b"}, {100, "X"}}, {control_code::Escape, 'X'}},
         TTimedCase{
             "Alt+X, the letter late in the escape window", {{0, "\x1b"}, {AltLate, "x"}}, {0, 45}},
         TTimedCase{"Escape, then a letter as the escape window closes",
                    {{0, "\x1b"}, {TKeyDecoder::EscapeWindow, "x"}},
-                   {27, 'x'}},
+                   {control_code::Escape, 'x'}},
         TTimedCase{"Ctrl+Left, its parameter at once, its end late",
                    {{0, "\x1b"}, {10, "[1;"}, {300, "5D"}},
                    {0, 115}},
@@ -137,7 +138,7 @@ TEST(KeyDecoder, LoneEscapeWaitsForTheSequenceWindowToClose) {
   decoder.Tick(100 + TKeyDecoder::SequenceWindow - 1);
   EXPECT_EQ(Drain(decoder), Codes{});
   decoder.Tick(100 + TKeyDecoder::SequenceWindow);
-  EXPECT_EQ(Drain(decoder), Codes{27});
+  EXPECT_EQ(Drain(decoder), Codes{control_code::Escape});
   EXPECT_EQ(decoder.Deadline(), std::nullopt);
 }
 
@@ -151,7 +152,7 @@ TEST(KeyDecoder, AnUnfinishedSequenceIsDroppedWhenItsWindowCloses) {
 
 TEST(KeyDecoder, TheTerminalsOwnKeyStringsComeFirst) {
   TKeyDecoder decoder;
-  decoder.AddSequence("\x1b[15;9~", TNamedKey::F5, TModifiers{false, false, true});
+  decoder.AddSequence("\x1b[15;9~", TNamedKey::F5, Ctrl);
   decoder.AddSequence("\x1bOx", TNamedKey::Up);  // shadows keypad 8
   decoder.Feed("\x1b[15;9~\x1bOx", 0);
   EXPECT_EQ(Drain(decoder), (Codes{0, 98, 0, 72}));

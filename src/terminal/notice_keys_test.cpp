@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "console/control_codes.h"
 #include "support/scripted_keys.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST(NoticeKeys, UnderTheNoticeOnlyXPassesAndItLeaves) {
       {"no notice: every key as it came",
        false,
        ScriptedKeys("hX").Extended(59).Type("\r"),
-       {'h', 'X', 0, 59, 13},
+       {'h', 'X', 0, 59, control_code::Enter},
        false,
        0},
       {"letters, Enter, Ctrl+Z, Alt+F7 and F10 are dropped",

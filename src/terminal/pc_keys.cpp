@@ -3,20 +3,49 @@
 #include <array>
 #include <string_view>
 
+#include "console/control_codes.h"
+
+namespace {
+using K = TNamedKey;
+}  // namespace
+
+// Each key's second codes: plain, with Shift (which changes only the function keys'), with Ctrl
+// and with Alt.
+constexpr std::array<TNamedKeyCodes, 22> NamedKeys = {{
+    {K::Up, "Up", 72, 72, 141, 152},
+    {K::Down, "Down", 80, 80, 145, 160},
+    {K::Left, "Left", 75, 75, 115, 155},
+    {K::Right, "Right", 77, 77, 116, 157},
+    {K::Home, "Home", 71, 71, 119, 151},
+    {K::End, "End", 79, 79, 117, 159},
+    {K::PageUp, "PgUp", 73, 73, 132, 153},
+    {K::PageDown, "PgDn", 81, 81, 118, 161},
+    {K::Insert, "Insert", 82, 82, 146, 162},
+    {K::Delete, "Delete", 83, 83, 147, 163},
+    {K::F1, "F1", 59, 84, 94, 104},
+    {K::F2, "F2", 60, 85, 95, 105},
+    {K::F3, "F3", 61, 86, 96, 106},
+    {K::F4, "F4", 62, 87, 97, 107},
+    {K::F5, "F5", 63, 88, 98, 108},
+    {K::F6, "F6", 64, 89, 99, 109},
+    {K::F7, "F7", 65, 90, 100, 110},
+    {K::F8, "F8", 66, 91, 101, 111},
+    {K::F9, "F9", 67, 92, 102, 112},
+    {K::F10, "F10", 68, 93, 103, 113},
+    {K::F11, "F11", 133, 135, 137, 139},
+    {K::F12, "F12", 134, 136, 138, 140},  // F11 and F12 came later, with codes after the rest
+}};
+
 namespace {
 
-constexpr std::size_t KeyCount = 22;
-using TCodeRow = std::array<std::uint8_t, KeyCount>;
-
-// Up Down Left Right Home End PgUp PgDn Ins Del, then F1..F12.
-constexpr TCodeRow Plain = {72, 80, 75, 77, 71, 79, 73, 81, 82, 83,  59,
-                            60, 61, 62, 63, 64, 65, 66, 67, 68, 133, 134};
-constexpr TCodeRow Shifted = {72, 80, 75, 77, 71, 79, 73, 81, 82, 83,  84,
-                              85, 86, 87, 88, 89, 90, 91, 92, 93, 135, 136};
-constexpr TCodeRow Control = {141, 145, 115, 116, 119, 117, 132, 118, 146, 147, 94,
-                              95,  96,  97,  98,  99,  100, 101, 102, 103, 137, 138};
-constexpr TCodeRow Alternate = {152, 160, 155, 157, 151, 159, 153, 161, 162, 163, 104,
-                                105, 106, 107, 108, 109, 110, 111, 112, 113, 139, 140};
+// ExtendedCode finds a key's row by its number.
+constexpr bool InKeyOrder() {
+  for (std::size_t i = 0; i < NamedKeys.size(); ++i) {
+    if (NamedKeys[i].key != static_cast<TNamedKey>(i)) return false;
+  }
+  return true;
+}
+static_assert(InKeyOrder(), "NamedKeys has one row a key, in the order of TNamedKey");
 
 // The PC scan codes of the letter rows, by their position on the keyboard.
 struct TLetterRow {
@@ -43,10 +72,10 @@ constexpr std::array<TAltSymbol, 16> AltSymbols = {{
     {',', 51},
     {'.', 52},
     {'/', 164},
-    {9, 15},    // Alt+Tab
-    {13, 166},  // Alt+Enter
-    {8, 14},    // Alt+Backspace
-    {127, 14},  // Alt+Backspace where Backspace sends DEL
+    {control_code::Tab, 15},
+    {control_code::Enter, 166},
+    {control_code::Backspace, 14},
+    {control_code::Delete, 14},  // Alt+Backspace where Backspace sends DEL
 }};
 
 }  // namespace
@@ -70,7 +99,7 @@ const std::array<TKeypadKey, 18> KeypadKeys = {{
     {'w', "keypad 7", '7', 119, 0},
     {'x', "keypad 8", '8', 141, 0},
     {'y', "keypad 9", '9', 132, 0},
-    {'M', "keypad Enter", 13, 0, 166},
+    {'M', "keypad Enter", control_code::Enter, 0, 166},
     {'X', "keypad =", '=', 0, 0},
 }};
 
@@ -90,15 +119,15 @@ std::optional<std::uint8_t> KeypadCode(const TKeypadKey& key, TModifiers modifie
 TModifiers TModifiers::FromParameter(int parameter) {
   if (parameter < 2) return {};
   const int bits = parameter - 1;
-  return {(bits & 1) != 0, (bits & (2 | 8)) != 0, (bits & 4) != 0};
+  return {.Shift = (bits & 1) != 0, .Alt = (bits & (2 | 8)) != 0, .Ctrl = (bits & 4) != 0};
 }
 
 std::uint8_t ExtendedCode(TNamedKey key, TModifiers modifiers) {
-  const auto index = static_cast<std::size_t>(key);
-  if (modifiers.Alt) return Alternate[index];
-  if (modifiers.Ctrl) return Control[index];
-  if (modifiers.Shift) return Shifted[index];
-  return Plain[index];
+  const TNamedKeyCodes& codes = NamedKeys[static_cast<std::size_t>(key)];
+  if (modifiers.Alt) return codes.alt;
+  if (modifiers.Ctrl) return codes.ctrl;
+  if (modifiers.Shift) return codes.shift;
+  return codes.plain;
 }
 
 std::optional<std::uint8_t> AltCode(std::uint8_t byte) {

@@ -41,6 +41,25 @@ struct TModifiers {
   static TModifiers FromParameter(int parameter);
 };
 
+// The sets of modifiers that the key tables name.
+constexpr TModifiers NoModifiers{};
+constexpr TModifiers Shift{.Shift = true};
+constexpr TModifiers Alt{.Alt = true};
+constexpr TModifiers Ctrl{.Ctrl = true};
+constexpr TModifiers CtrlShift{.Shift = true, .Ctrl = true};
+
+// A named key: its name as a person says it, and its second code plain and with each modifier.
+struct TNamedKeyCodes {
+  TNamedKey key;
+  std::string_view name;
+  std::uint8_t plain;
+  std::uint8_t shift;
+  std::uint8_t ctrl;
+  std::uint8_t alt;
+};
+// One row a key, in the order of TNamedKey.
+extern const std::array<TNamedKeyCodes, 22> NamedKeys;
+
 // The second code of a named key. With several modifiers, Alt wins over Ctrl and Ctrl over
 // Shift, as on a PC keyboard; Shift alone changes only the function keys.
 std::uint8_t ExtendedCode(TNamedKey key, TModifiers modifiers);

@@ -2,9 +2,11 @@
 
 #include <string_view>
 
+#include "console/control_codes.h"
+
 namespace {
 
-constexpr std::uint8_t Esc = 0x1B;
+constexpr std::uint8_t Esc = control_code::Escape;
 // BEL ends a string as ST does; CAN and SUB break it off, as on a VT.
 constexpr std::string_view StringEnds = "\x07\x18\x1a";
 constexpr std::uint8_t StringTerminator = '\\';  // ESC \ is ST

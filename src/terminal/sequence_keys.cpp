@@ -3,24 +3,20 @@
 namespace {
 
 using K = TNamedKey;
-constexpr TModifiers None{};
-constexpr TModifiers Shift{true, false, false};
-constexpr TModifiers Ctrl{false, false, true};
-constexpr TModifiers CtrlShift{true, false, true};
 
 }  // namespace
 
 const std::array<TFinalKey, 10> LetterFinals = {{
-    {'A', K::Up, None},
-    {'B', K::Down, None},
-    {'C', K::Right, None},
-    {'D', K::Left, None},
-    {'H', K::Home, None},
-    {'F', K::End, None},
-    {'P', K::F1, None},
-    {'Q', K::F2, None},
-    {'R', K::F3, None},
-    {'S', K::F4, None},
+    {'A', K::Up, NoModifiers},
+    {'B', K::Down, NoModifiers},
+    {'C', K::Right, NoModifiers},
+    {'D', K::Left, NoModifiers},
+    {'H', K::Home, NoModifiers},
+    {'F', K::End, NoModifiers},
+    {'P', K::F1, NoModifiers},
+    {'Q', K::F2, NoModifiers},
+    {'R', K::F3, NoModifiers},
+    {'S', K::F4, NoModifiers},
 }};
 
 const std::array<TFinalKey, 4> RxvtCsiArrows = {{
@@ -38,34 +34,34 @@ const std::array<TFinalKey, 4> RxvtSs3Arrows = {{
 }};
 
 const std::array<TFinalKey, 5> LinuxFunctionFinals = {{
-    {'A', K::F1, None},
-    {'B', K::F2, None},
-    {'C', K::F3, None},
-    {'D', K::F4, None},
-    {'E', K::F5, None},
+    {'A', K::F1, NoModifiers},
+    {'B', K::F2, NoModifiers},
+    {'C', K::F3, NoModifiers},
+    {'D', K::F4, NoModifiers},
+    {'E', K::F5, NoModifiers},
 }};
 
 const std::array<TNumberedKey, 28> NumberedKeys = {{
-    {1, K::Home, None},
-    {7, K::Home, None},  // rxvt
-    {2, K::Insert, None},
-    {3, K::Delete, None},
-    {4, K::End, None},
-    {8, K::End, None},  // rxvt
-    {5, K::PageUp, None},
-    {6, K::PageDown, None},
-    {11, K::F1, None},
-    {12, K::F2, None},
-    {13, K::F3, None},
-    {14, K::F4, None},
-    {15, K::F5, None},
-    {17, K::F6, None},
-    {18, K::F7, None},
-    {19, K::F8, None},
-    {20, K::F9, None},
-    {21, K::F10, None},
-    {23, K::F11, None},
-    {24, K::F12, None},
+    {1, K::Home, NoModifiers},
+    {7, K::Home, NoModifiers},  // rxvt
+    {2, K::Insert, NoModifiers},
+    {3, K::Delete, NoModifiers},
+    {4, K::End, NoModifiers},
+    {8, K::End, NoModifiers},  // rxvt
+    {5, K::PageUp, NoModifiers},
+    {6, K::PageDown, NoModifiers},
+    {11, K::F1, NoModifiers},
+    {12, K::F2, NoModifiers},
+    {13, K::F3, NoModifiers},
+    {14, K::F4, NoModifiers},
+    {15, K::F5, NoModifiers},
+    {17, K::F6, NoModifiers},
+    {18, K::F7, NoModifiers},
+    {19, K::F8, NoModifiers},
+    {20, K::F9, NoModifiers},
+    {21, K::F10, NoModifiers},
+    {23, K::F11, NoModifiers},
+    {24, K::F12, NoModifiers},
     // F13..F20, which rxvt and the Linux console send for Shift+F3..F10.
     {25, K::F3, Shift},
     {26, K::F4, Shift},
@@ -78,12 +74,12 @@ const std::array<TNumberedKey, 28> NumberedKeys = {{
 }};
 
 const std::array<TNumberedFinal, 4> NumberedFinals = {{
-    {'~', None},
+    {'~', NoModifiers},
     {'$', Shift},
     {'^', Ctrl},
     {'@', CtrlShift},
 }};
 
 TModifiers Combined(TModifiers a, TModifiers b) {
-  return {a.Shift || b.Shift, a.Alt || b.Alt, a.Ctrl || b.Ctrl};
+  return {.Shift = a.Shift || b.Shift, .Alt = a.Alt || b.Alt, .Ctrl = a.Ctrl || b.Ctrl};
 }

@@ -1,10 +1,6 @@
 #include "terminal/terminal_keys.h"
 
-namespace {
-
-constexpr std::uint8_t CtrlZ = 26;
-
-}  // namespace
+#include "console/control_codes.h"
 
 TTerminalKeys::TTerminalKeys(TTerminalInput& input, TTerminalSession& session,
                              TPresenter& presenter, const TWindow& window,
@@ -24,7 +20,7 @@ std::optional<std::uint8_t> TTerminalKeys::ReadKeyCode() {
     }
     if (const auto code = decoder_.Next()) {
       // The key is still passed on after the suspension: for the game it means nothing.
-      if (*code == CtrlZ && !secondCodeNext_ && session_.JobControl()) Suspend();
+      if (*code == control_code::CtrlZ && !secondCodeNext_ && session_.JobControl()) Suspend();
       secondCodeNext_ = !secondCodeNext_ && *code == 0;
       return code;
     }

@@ -4,23 +4,10 @@
 
 #include "e2e/helpers.h"
 #include "e2e/pty_session.h"
-#include "game/key_loop.h"
 #include "posix/idle_marker.h"
-#include "support/scripted_keys.h"
+#include "support/game_model.h"
 
 namespace {
-
-// The screen that the window model shows after the same keys from the same seed.
-struct ModelRun {
-  ModelRun(const std::string& typed, std::uint32_t seed) : keys(typed) {
-    RunGame(game, console, [seed](TRandom& r) { r.Seed(seed); });
-  }
-  TWindow window{80, 28};
-  ScriptedKeys keys;
-  TRandom random;
-  TConsole console{window, keys, random};
-  TGameState game;
-};
 
 // Compares every cell's character and colours; the first difference is reported.
 testing::AssertionResult SameScreen(const PtySession& terminal, const TWindow& model) {
@@ -41,6 +28,14 @@ testing::AssertionResult SameScreen(const PtySession& terminal, const TWindow& m
     }
   }
   return testing::AssertionSuccess();
+}
+
+// Whether the terminal shows what the window model holds after the same keys from the same seed.
+testing::AssertionResult ShowsTheModel(const PtySession& terminal, const std::string& typed,
+                                       std::uint32_t seed) {
+  GameModel model(ScriptedKeys(typed), 80, 28);
+  model.Play(seed);
+  return SameScreen(terminal, model.window);
 }
 
 // The shipped game writes no marker: wait until a row shows a text.
@@ -75,16 +70,12 @@ TEST(Game, WholeRoundsShowWhatTheModelHolds) {
   const std::uint32_t seed = 20220901;
   PtySession game = Game({}, std::to_string(seed));
   ASSERT_TRUE(game.WaitIdle());
-  {
-    ModelRun help("", seed);
-    EXPECT_TRUE(SameScreen(game, help.window));
-  }
+  EXPECT_TRUE(ShowsTheModel(game, "", seed));
   std::string typed;
   for (const char* keys : {"\r", "d", "h", "s", "D", "s", "d", "hh", "S", "n", "d", "s"}) {
     typed += keys;
     TypeBytes(game, keys);
-    ModelRun model(typed, seed);
-    EXPECT_TRUE(SameScreen(game, model.window)) << "after " << typed;
+    EXPECT_TRUE(ShowsTheModel(game, typed, seed)) << "after " << typed;
   }
   game.Send("x");
   EXPECT_EQ(game.WaitExit(), 0);
@@ -114,8 +105,7 @@ TEST(Game, ArrowAndFunctionKeysPlayByTheirSecondCodes) {
   ASSERT_TRUE(game.WaitIdle());
   game.Send("\x1b[3~");  // Delete stays
   ASSERT_TRUE(game.WaitIdle());
-  ModelRun model("\rdhs", seed);
-  EXPECT_TRUE(SameScreen(game, model.window));
+  EXPECT_TRUE(ShowsTheModel(game, "\rdhs", seed));
 }
 
 }  // namespace

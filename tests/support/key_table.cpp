@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "console/control_codes.h"
+
 void PrintTo(const TKeyCase& c, std::ostream* os) {
   *os << c.key;
 }
@@ -13,14 +15,14 @@ const std::vector<TKeyGroup>& KeyTable() {
       {"CharacterKeys",
        {{"letter", "h", {'h'}},
         {"capital", "X", {'X'}},
-        {"Enter", "\r", {13}},
-        {"Tab", "\t", {9}},
-        {"Backspace as DEL", "\x7f", {8}},
-        {"Backspace as BS", "\b", {8}},
+        {"Enter", "\r", {control_code::Enter}},
+        {"Tab", "\t", {control_code::Tab}},
+        {"Backspace as DEL", "\x7f", {control_code::Backspace}},
+        {"Backspace as BS", "\b", {control_code::Backspace}},
         {"Ctrl+C", "\x03", {3}},
         {"Ctrl+A", "\x01", {1}},
         {"Ctrl+@", std::string(1, '\0'), {0, 3}},
-        {"Escape", "\x1b", {27}},
+        {"Escape", "\x1b", {control_code::Escape}},
         {"a UTF-8 character", "\xc3\xa9", {0xc3, 0xa9}}}},
       {"CursorKeys",
        {{"Up", "\x1b[A", {0, 72}},
@@ -118,10 +120,10 @@ const std::vector<TKeyGroup>& KeyTable() {
         {"Alt+Backspace", "\x1b\x7f", {0, 14}},
         {"Alt+[ alone", "\x1b[", {0, 26}},
         {"Alt+O alone", "\x1bO", {0, 24}},
-        {"Escape twice", "\x1b\x1b", {27, 27}},
-        {"Escape, then Up", "\x1b\x1b[A", {27, 0, 72}}}},
+        {"Escape twice", "\x1b\x1b", {control_code::Escape, control_code::Escape}},
+        {"Escape, then Up", "\x1b\x1b[A", {control_code::Escape, 0, 72}}}},
       {"KeypadAndUnknown",
-       {{"keypad Enter", "\x1bOM", {13}},
+       {{"keypad Enter", "\x1bOM", {control_code::Enter}},
         {"keypad 1", "\x1bOq", {'1'}},
         {"keypad +", "\x1bOk", {'+'}},
         {"Ctrl+keypad +", "\x1bO5k", {0, 78}},
