@@ -100,7 +100,8 @@ fuzz:
 	@./scripts/build fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) ./scripts/run-fuzzers
 
-# clang-tidy with .clang-tidy on every source of src/, through the release build's compile database.
+# clang-tidy with .clang-tidy (the naming rules among its checks) on every C++ source the Linux
+# build compiles: src/, tests/, fuzz/, bench/ and tools/.
 lint:
 	./scripts/install-deps --lint
 	cmake --preset release

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <string>
 
-bool MarkdownReporter::ReportContext(const Context& context) {
+bool TMarkdownReporter::ReportContext(const Context& context) {
   std::printf("## Model, rules and presenter (Google Benchmark, %d cpus at %.0f MHz)\n\n",
               context.cpu_info.num_cpus, context.cpu_info.cycles_per_second / 1e6);
   std::printf("| benchmark | time | CPU | iterations | counters |\n|---|---|---|---|---|\n");
   return true;
 }
 
-void MarkdownReporter::ReportRuns(const std::vector<Run>& runs) {
+void TMarkdownReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     if (run.error_occurred) {
       std::printf("| %s | failed: %s | | | |\n", run.benchmark_name().c_str(),

@@ -20,8 +20,8 @@
 namespace {
 
 // A match ready to deal on a window model as large as the terminal the game is measured on.
-struct Table : GameModel {
-  Table() : GameModel({}, 80, 28) { StartMatch(1); }
+struct TTable : TGameModel {
+  TTable() : TGameModel({}, 80, 28) { StartMatch(1); }
 };
 
 void BM_EvaluateHand(benchmark::State& state) {
@@ -66,14 +66,14 @@ void BM_ShuffleDeck(benchmark::State& state) {
 BENCHMARK(BM_ShuffleDeck);
 
 // A step of a round as the key loop plays it: the letter's command, where its flag allows it.
-void PlayStep(Table& table, char step) {
-  if (const TCommand* command = CommandFor(step, table.game)) {
-    command->action(table.game, table.console);
+void PlayStep(TTable& table, char step) {
+  if (const TCommand* command = CommandFor(step, table.Game)) {
+    command->Action(table.Game, table.Console);
   }
 }
 
 void BM_RoundOnTheModel(benchmark::State& state) {
-  Table table;
+  TTable table;
   for (auto _ : state) {
     for (const char step : {'D', 'H', 'S'}) PlayStep(table, step);
   }
@@ -83,22 +83,22 @@ BENCHMARK(BM_RoundOnTheModel);
 // Plays rounds of the given steps on the model and times only the presenter's work after the
 // step `timed`, with the cells it hands the terminal.
 void BM_Present(benchmark::State& state, const std::string& steps, char timed) {
-  using Clock = std::chrono::steady_clock;
-  Table table;
-  FakeTerminal terminal({80, 28});
+  using TClock = std::chrono::steady_clock;
+  TTable table;
+  TFakeTerminal terminal({80, 28});
   TPresenter presenter(terminal, true);
-  presenter.Present(table.window);
+  presenter.Present(table.Window);
   std::int64_t cells = 0;
   for (auto _ : state) {
-    Clock::duration spent{};
+    TClock::duration spent{};
     for (const char step : steps) {
       PlayStep(table, step);
-      const int before = terminal.cells;
-      const auto start = Clock::now();
-      presenter.Present(table.window);
+      const int before = terminal.Cells;
+      const auto start = TClock::now();
+      presenter.Present(table.Window);
       if (step != timed) continue;
-      spent = Clock::now() - start;
-      cells += terminal.cells - before;
+      spent = TClock::now() - start;
+      cells += terminal.Cells - before;
     }
     state.SetIterationTime(std::chrono::duration<double>(spent).count());
   }
@@ -110,11 +110,11 @@ BENCHMARK_CAPTURE(BM_Present, a_hit, std::string("DHS"), 'H')->UseManualTime();
 BENCHMARK_CAPTURE(BM_Present, a_stay, std::string("DS"), 'S')->UseManualTime();
 
 void BM_PresentNothingChanged(benchmark::State& state) {
-  Table table;
-  FakeTerminal terminal({80, 28});
+  TTable table;
+  TFakeTerminal terminal({80, 28});
   TPresenter presenter(terminal, true);
-  presenter.Present(table.window);
-  for (auto _ : state) presenter.Present(table.window);
+  presenter.Present(table.Window);
+  for (auto _ : state) presenter.Present(table.Window);
 }
 BENCHMARK(BM_PresentNothingChanged);
 
@@ -135,7 +135,7 @@ BENCHMARK(BM_DecodeKeys);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  MarkdownReporter reporter;
+  TMarkdownReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

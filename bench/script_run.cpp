@@ -7,10 +7,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using TClock = std::chrono::steady_clock;
 
-double MillisSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double MillisSince(TClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
 }
 
 }  // namespace
@@ -24,11 +24,11 @@ std::string ScriptKeys(int rounds) {
 TScriptRun RunScript(const std::vector<std::string>& argv, const std::string& keys,
                      int waitMillis) {
   TScriptRun run;
-  PtySession program(argv, {});
+  TPtySession program(argv, {});
   if (!program.WaitIdle(waitMillis)) return run;
   for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
     const std::size_t before = program.Output().size();
-    const auto start = Clock::now();
+    const auto start = TClock::now();
     program.Send(std::string(1, keys[i]));
     if (!program.WaitIdle(waitMillis)) return run;
     const double millis = MillisSince(start);
@@ -41,14 +41,14 @@ TScriptRun RunScript(const std::vector<std::string>& argv, const std::string& ke
 }
 
 double MillisToFirstIdle(const std::vector<std::string>& argv) {
-  const auto start = Clock::now();
-  PtySession program(argv, {});
+  const auto start = TClock::now();
+  TPtySession program(argv, {});
   if (!program.WaitIdle()) return -1;
   return MillisSince(start);
 }
 
 std::vector<std::string> FirstScreenRows(const std::vector<std::string>& argv) {
-  PtySession program(argv, {});
+  TPtySession program(argv, {});
   std::vector<std::string> rows;
   if (!program.WaitIdle()) return rows;
   for (int row = 1; row <= 28; ++row) rows.push_back(program.Row(row));

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,7 +63,7 @@ std::string Fixed(double value, int decimals) {
 }
 
 std::string Thousands(double value) {
-  const std::string digits = std::to_string(static_cast<long long>(value + 0.5));
+  const std::string digits = std::to_string(std::llround(value));
   std::string grouped;
   for (std::size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';

@@ -29,8 +29,8 @@ bool SameGame(const TGameState& a, const TGameState& b) {
 // The face number 1..13 of a label, or 0.
 std::size_t FaceNumber(const std::string& face) {
   if (face == "10") return 10;
-  constexpr std::string_view Single = "A23456789?JQK";
-  const auto at = face.size() == 1 ? Single.find(face[0]) : std::string_view::npos;
+  constexpr std::string_view single = "A23456789?JQK";
+  const auto at = face.size() == 1 ? single.find(face[0]) : std::string_view::npos;
   return at == std::string_view::npos || face == "?" ? 0 : at + 1;
 }
 
@@ -41,7 +41,7 @@ void CheckDeck(const TCardDeck& deck) {
     const std::size_t face = FaceNumber(card.Face);
     Check(face != 0 && card.Face == Faces[face], "a card has one of the thirteen faces");
     Check(card.Value == static_cast<std::int32_t>(face < 10 ? face : 10), "a card's value");
-    ++seen[card.Suit * 13 + face - 1];
+    ++seen[std::size_t{card.Suit} * 13 + face - 1];
   }
   for (const int count : seen) Check(count == 1, "the deck holds each card once");
 }
@@ -67,9 +67,9 @@ void CheckScreenCells(const TWindow& window) {
 
 // Plays the script back and checks the rules before handing out each key after the first one of
 // the match: by then the game has done all that the key before it asked for.
-class CheckingKeys : public TKeySource {
+class TCheckingKeys : public TKeySource {
  public:
-  CheckingKeys(std::string_view codes, const TGameState& game, const TWindow& window)
+  TCheckingKeys(std::string_view codes, const TGameState& game, const TWindow& window)
       : game_(game), window_(window) {
     for (const char code : codes) script_.Codes({static_cast<std::uint8_t>(code)});
   }
@@ -114,7 +114,7 @@ class CheckingKeys : public TKeySource {
     }
   }
 
-  ScriptedKeys script_;
+  TScriptedKeys script_;
   const TGameState& game_;
   const TWindow& window_;
   bool halfway_ = false;  // between an extended key's 0 and its second code
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int rows = ScreenRows + input.Byte() % 13;
   TWindow window(columns, rows);
   TGameState game;
-  CheckingKeys keys(input.Bytes(size), game, window);
+  TCheckingKeys keys(input.Bytes(size), game, window);
   TRandom random;
   TConsole console{window, keys, random};
   RunGame(game, console, [seed](TRandom& r) { r.Seed(seed); });

@@ -28,21 +28,21 @@ std::array<bool, 256> SecondCodes() {
     for (int bits = 0; bits < 8; ++bits) {
       const TModifiers modifiers{
           .Shift = (bits & 1) != 0, .Alt = (bits & 2) != 0, .Ctrl = (bits & 4) != 0};
-      known[ExtendedCode(key.key, modifiers)] = true;
+      known[ExtendedCode(key.Key, modifiers)] = true;
     }
   }
   for (int byte = 0; byte < 256; ++byte) {
     if (const auto code = AltCode(static_cast<std::uint8_t>(byte))) known[*code] = true;
   }
   for (const TKeypadKey& key : KeypadKeys) {
-    for (const std::uint8_t code : {key.ctrl, key.alt}) known[code] = code != 0 || known[code];
+    for (const std::uint8_t code : {key.Ctrl, key.Alt}) known[code] = code != 0 || known[code];
   }
   known[ShiftTabCode] = true;
   known[3] = true;
   for (const TKeyGroup& group : KeyTable()) {
-    for (const TKeyCase& key : group.keys) {
-      for (std::size_t i = 0; i + 1 < key.codes.size(); ++i) {
-        if (key.codes[i] == 0) known[static_cast<std::size_t>(key.codes[++i])] = true;
+    for (const TKeyCase& key : group.Keys) {
+      for (std::size_t i = 0; i + 1 < key.Codes.size(); ++i) {
+        if (key.Codes[i] == 0) known[static_cast<std::size_t>(key.Codes[++i])] = true;
       }
     }
   }
@@ -115,9 +115,9 @@ class TDecoderPair {
   }
 
   void Checked(std::uint8_t code) {
-    static const std::array<bool, 256> known = SecondCodes();
+    static const std::array<bool, 256> Known = SecondCodes();
     if (extended_) {
-      Check(known[code], "an extended code is one that a key gives");
+      Check(Known[code], "an extended code is one that a key gives");
       extended_ = false;
     } else if (code == 0) {
       extended_ = true;

@@ -18,7 +18,7 @@ std::string WithoutBlanks(std::string text) {
   return text;
 }
 
-void CheckNotice(const FakeTerminal& terminal) {
+void CheckNotice(const TFakeTerminal& terminal) {
   const TSize size = terminal.Size();
   std::string shown;
   for (int row = 1; row <= size.Rows; ++row) shown += terminal.Row(row);
@@ -27,10 +27,10 @@ void CheckNotice(const FakeTerminal& terminal) {
   const bool full = size.Columns == 0 || size.Rows == 0 || !terminal.Row(size.Rows).empty();
   Check(full ? notice.starts_with(WithoutBlanks(shown)) : WithoutBlanks(shown) == notice,
         "a small terminal shows the notice");
-  Check(!terminal.cursorVisible, "the notice hides the cursor");
+  Check(!terminal.CursorVisible, "the notice hides the cursor");
 }
 
-void CheckModel(const FakeTerminal& terminal, const TWindow& window, bool utf8) {
+void CheckModel(const TFakeTerminal& terminal, const TWindow& window, bool utf8) {
   const TSize size = terminal.Size();
   for (int row = 1; row <= size.Rows; ++row) {
     std::string expected;
@@ -45,10 +45,10 @@ void CheckModel(const FakeTerminal& terminal, const TWindow& window, bool utf8) 
   }
   const bool visible = window.CursorVisible() && window.CursorColumn() <= size.Columns &&
                        window.CursorRow() <= size.Rows;
-  Check(terminal.cursorVisible == visible, "the cursor shows where the model's does");
+  Check(terminal.CursorVisible == visible, "the cursor shows where the model's does");
   if (visible) {
     Check(
-        terminal.cursorColumn == window.CursorColumn() && terminal.cursorRow == window.CursorRow(),
+        terminal.CursorColumn == window.CursorColumn() && terminal.CursorRow == window.CursorRow(),
         "the cursor stands where the model's does");
   }
 }
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TFuzzInput input(data, size);
   const bool utf8 = input.Byte() % 2 == 0;
   TWindow window(1 + input.Byte() % 100, 1 + input.Byte() % 40);
-  FakeTerminal terminal({input.Byte() % 101, input.Byte() % 41});
+  TFakeTerminal terminal({input.Byte() % 101, input.Byte() % 41});
   TPresenter presenter(terminal, utf8);
   while (!input.Empty()) {
     switch (input.Byte() % 8) {

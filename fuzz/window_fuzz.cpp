@@ -98,12 +98,12 @@ class TReference {
     Blank(At(column_, row_), At(column_, row_) + 1);
   }
 
-  std::uint8_t attr = StartAttribute;
-  bool visible = true;
+  std::uint8_t Attr = StartAttribute;
+  bool Visible = true;
 
   bool Matches(const TWindow& window) const {
     if (window.CursorColumn() != column_ || window.CursorRow() != row_ ||
-        window.CursorVisible() != visible || window.Attribute() != attr) {
+        window.CursorVisible() != Visible || window.Attribute() != Attr) {
       return false;
     }
     for (int row = 1; row <= rows_; ++row) {
@@ -120,7 +120,7 @@ class TReference {
     return static_cast<std::size_t>((row - 1) * columns_ + column - 1);
   }
   void Put(std::string_view text) {
-    cells_[At(column_, row_)] = {std::string(text), attr};
+    cells_[At(column_, row_)] = {std::string(text), Attr};
     if (++column_ <= columns_) return;
     column_ = 1;
     LineFeed();
@@ -129,10 +129,10 @@ class TReference {
     if (++row_ <= rows_) return;
     row_ = rows_;
     cells_.erase(cells_.begin(), cells_.begin() + columns_);
-    cells_.resize(cells_.size() + static_cast<std::size_t>(columns_), TRefCell{" ", attr});
+    cells_.resize(cells_.size() + static_cast<std::size_t>(columns_), TRefCell{" ", Attr});
   }
   void Blank(std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) cells_[i] = {" ", attr};
+    for (std::size_t i = from; i < to; ++i) cells_[i] = {" ", Attr};
   }
 
   int columns_;
@@ -198,13 +198,13 @@ void MoveStep(TFuzzInput& input, TWindow& window, TReference& reference) {
 void TextColourStep(TFuzzInput& input, TWindow& window, TReference& reference) {
   const std::uint8_t colour = input.Byte();
   window.SetTextColour(colour);
-  reference.attr = static_cast<std::uint8_t>((reference.attr & 0x70) | (colour & 0x8F));
+  reference.Attr = static_cast<std::uint8_t>((reference.Attr & 0x70) | (colour & 0x8F));
 }
 
 void BackgroundStep(TFuzzInput& input, TWindow& window, TReference& reference) {
   const std::uint8_t colour = input.Byte();
   window.SetBackgroundColour(colour);
-  reference.attr = static_cast<std::uint8_t>((reference.attr & 0x8F) | (colour % 8) << 4);
+  reference.Attr = static_cast<std::uint8_t>((reference.Attr & 0x8F) | (colour % 8) << 4);
 }
 
 void ClearScreenStep(TFuzzInput&, TWindow& window, TReference& reference) {
@@ -219,7 +219,7 @@ void ClearLineStep(TFuzzInput&, TWindow& window, TReference& reference) {
 
 void HideCursorStep(TFuzzInput&, TWindow& window, TReference& reference) {
   window.HideCursor();
-  reference.visible = false;
+  reference.Visible = false;
 }
 
 void EraseBackStep(TFuzzInput&, TWindow& window, TReference& reference) {

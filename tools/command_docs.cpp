@@ -23,10 +23,10 @@ namespace {
 // Where a document keeps its keys, and how one letter's entry looks there: the regular expression
 // gives the letter, and the text on the same line or else on the next line.
 struct TFormat {
-  std::string_view opens;  // the line that opens the keys
-  std::string_view ends;   // how the first line after them starts
-  const char* entry;
-  bool textOnNextLine;
+  std::string_view Opens;  // the line that opens the keys
+  std::string_view Ends;   // how the first line after them starts
+  const char* Entry;
+  bool TextOnNextLine;
 };
 
 constexpr TFormat UsageFormat = {"Keys (letters in either case):", "", R"(^  ([A-Z]) +(.+)$)",
@@ -35,25 +35,25 @@ constexpr TFormat MarkdownFormat = {"## Keys", "## ", R"(^\| ([A-Z]) \| (.+) \|$
 constexpr TFormat RoffFormat = {".SH KEYS", ".S", R"(^\.B ([A-Z])$)", true};
 
 struct TEntry {
-  char letter;
-  std::string text;
+  char Letter;
+  std::string Text;
 };
 
 // The entries of the document's keys, or nothing when it has no such part.
 std::optional<std::vector<TEntry>> Entries(const std::string& text, const TFormat& format) {
-  const std::regex entry(format.entry);
+  const std::regex entry(format.Entry);
   std::istringstream in(text);
   std::string line;
-  while (std::getline(in, line) && line != format.opens) {
+  while (std::getline(in, line) && line != format.Opens) {
   }
   if (!in) return std::nullopt;
   std::vector<TEntry> entries;
   while (std::getline(in, line) &&
-         !(format.ends.empty() ? line.empty() : line.starts_with(format.ends))) {
+         !(format.Ends.empty() ? line.empty() : line.starts_with(format.Ends))) {
     std::smatch match;
     if (!std::regex_match(line, match, entry)) continue;
     std::string said = match[2];
-    if (format.textOnNextLine) std::getline(in, said);
+    if (format.TextOnNextLine) std::getline(in, said);
     entries.push_back({match[1].str()[0], said});
   }
   return entries;
@@ -62,25 +62,31 @@ std::optional<std::vector<TEntry>> Entries(const std::string& text, const TForma
 // Each fault of one document, as a line.
 std::vector<std::string> Faults(const std::string& text, const TFormat& format) {
   const auto entries = Entries(text, format);
-  if (!entries) return {"no keys under '" + std::string(format.opens) + "'"};
+  if (!entries) return {"no keys under '" + std::string(format.Opens) + "'"};
   std::vector<std::string> faults;
   for (const TCommand& command : Commands) {
-    const std::string letter(1, command.letter);
-    const std::string meaning(command.meaning);
+    const std::string letter(1, command.Letter);
+    const std::string meaning(command.Meaning);
     const TEntry* found = nullptr;
     for (const TEntry& entry : *entries) {
-      if (entry.letter == command.letter) found = &entry;
+      if (entry.Letter == command.Letter) found = &entry;
     }
     if (found == nullptr) {
-      faults.push_back("no entry for " + letter + " (" + meaning + ")");
-    } else if (UpperCaseAscii(found->text).find(UpperCaseAscii(meaning)) == std::string::npos) {
-      faults.push_back(letter + "'s entry does not say '" + meaning + "': '" + found->text + "'");
+      faults.push_back(
+          std::string("no entry for ").append(letter).append(" (").append(meaning).append(")"));
+    } else if (UpperCaseAscii(found->Text).find(UpperCaseAscii(meaning)) == std::string::npos) {
+      faults.push_back(std::string(letter)
+                           .append("'s entry does not say '")
+                           .append(meaning)
+                           .append("': '")
+                           .append(found->Text)
+                           .append("'"));
     }
   }
   for (const TEntry& entry : *entries) {
-    const auto has = [&entry](const TCommand& command) { return command.letter == entry.letter; };
+    const auto has = [&entry](const TCommand& command) { return command.Letter == entry.Letter; };
     if (std::none_of(Commands.begin(), Commands.end(), has)) {
-      faults.push_back(std::string(1, entry.letter) +
+      faults.push_back(std::string(1, entry.Letter) +
                        " has an entry, and no command has the letter");
     }
   }

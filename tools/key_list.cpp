@@ -19,8 +19,8 @@ namespace {
 
 // Every set of modifiers, in the order a person names them.
 struct TModifierName {
-  TModifiers modifiers;
-  std::string_view prefix;
+  TModifiers Modifiers;
+  std::string_view Prefix;
 };
 constexpr std::array<TModifierName, 8> ModifierNames = {{
     {NoModifiers, ""},
@@ -36,8 +36,8 @@ constexpr std::array<TModifierName, 8> ModifierNames = {{
 // Keys that type a byte, and the names of those with no printable character; letters are named
 // by their capital, and Alt with a capital gives the same code as with the small letter.
 struct TByteName {
-  std::uint8_t byte;
-  std::string_view name;
+  std::uint8_t Byte;
+  std::string_view Name;
 };
 constexpr std::array<TByteName, 4> ByteNames = {{
     {9, "Tab"},
@@ -48,7 +48,7 @@ constexpr std::array<TByteName, 4> ByteNames = {{
 
 std::string ByteName(std::uint8_t byte) {
   for (const TByteName& named : ByteNames) {
-    if (named.byte == byte) return std::string(named.name);
+    if (named.Byte == byte) return std::string(named.Name);
   }
   return UpperCaseAscii(std::string(1, static_cast<char>(byte)));
 }
@@ -56,29 +56,29 @@ std::string ByteName(std::uint8_t byte) {
 std::optional<char> LetterOf(std::uint8_t code) {
   const std::string upper = UpperCaseAscii(std::string(1, static_cast<char>(code)));
   for (const TCommand& command : Commands) {
-    if (upper[0] == command.letter) return command.letter;
+    if (upper[0] == command.Letter) return command.Letter;
   }
   return std::nullopt;
 }
 
 // Each extended key with a name, and its second code.
 struct TNamedCode {
-  std::string name;
-  std::uint8_t code;
+  std::string Name;
+  std::uint8_t Code;
 };
 
 std::vector<TNamedCode> ExtendedKeys() {
   std::vector<TNamedCode> keys;
   for (const TModifierName& modifier : ModifierNames) {
     for (const TNamedKeyCodes& key : NamedKeys) {
-      keys.push_back({std::string(modifier.prefix) + std::string(key.name),
-                      ExtendedCode(key.key, modifier.modifiers)});
+      keys.push_back({std::string(modifier.Prefix) + std::string(key.Name),
+                      ExtendedCode(key.Key, modifier.Modifiers)});
     }
   }
   for (const TModifierName& modifier : ModifierNames) {
     for (const TKeypadKey& key : KeypadKeys) {
-      if (const auto code = KeypadCode(key, modifier.modifiers)) {
-        keys.push_back({std::string(modifier.prefix) + std::string(key.name), *code});
+      if (const auto code = KeypadCode(key, modifier.Modifiers)) {
+        keys.push_back({std::string(modifier.Prefix) + std::string(key.Name), *code});
       }
     }
   }
@@ -96,21 +96,21 @@ std::vector<TNamedCode> ExtendedKeys() {
 std::vector<std::string> KeysByLetter() {
   std::vector<std::string> lists(Commands.size());
   for (const TNamedCode& key : ExtendedKeys()) {
-    const auto letter = LetterOf(key.code);
+    const auto letter = LetterOf(key.Code);
     if (!letter) continue;
     for (std::size_t i = 0; i < Commands.size(); ++i) {
-      if (Commands[i].letter != *letter) continue;
+      if (Commands[i].Letter != *letter) continue;
       if (!lists[i].empty()) lists[i] += ", ";
-      lists[i] += key.name;
+      lists[i] += key.Name;
     }
   }
   return lists;
 }
 
 struct TFormat {
-  std::string_view begin;
-  std::string_view end;
-  std::string (*list)();
+  std::string_view Begin;
+  std::string_view End;
+  std::string (*List)();
 };
 
 std::string Markdown() {
@@ -118,7 +118,7 @@ std::string Markdown() {
   const auto lists = KeysByLetter();
   for (std::size_t i = 0; i < Commands.size(); ++i) {
     if (lists[i].empty()) continue;
-    text += "| " + std::string(1, Commands[i].letter) + " (" + std::string(Commands[i].meaning) +
+    text += "| " + std::string(1, Commands[i].Letter) + " (" + std::string(Commands[i].Meaning) +
             ") | " + lists[i] + " |\n";
   }
   return text;
@@ -129,8 +129,8 @@ std::string Roff() {
   const auto lists = KeysByLetter();
   for (std::size_t i = 0; i < Commands.size(); ++i) {
     if (lists[i].empty()) continue;
-    text += ".TP\n.BR " + std::string(1, Commands[i].letter) + " \" (" +
-            std::string(Commands[i].meaning) + ")\"\n" + lists[i] + "\n";
+    text += ".TP\n.BR " + std::string(1, Commands[i].Letter) + " \" (" +
+            std::string(Commands[i].Meaning) + ")\"\n" + lists[i] + "\n";
   }
   return text;
 }
@@ -152,11 +152,11 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 // The file with the text between its markers replaced by the list as it is now.
 std::optional<std::string> Updated(const std::string& text, const TFormat& format) {
-  const auto begin = text.find(format.begin);
-  const auto end = text.find(format.end);
+  const auto begin = text.find(format.Begin);
+  const auto end = text.find(format.End);
   if (begin == std::string::npos || end == std::string::npos || end < begin) return std::nullopt;
-  const auto from = begin + format.begin.size();
-  return text.substr(0, from) + format.list() + text.substr(end);
+  const auto from = begin + format.Begin.size();
+  return text.substr(0, from) + format.List() + text.substr(end);
 }
 
 // 0 when every file holds the list as it is now (or has been rewritten to), 1 otherwise.

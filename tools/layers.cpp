@@ -6,6 +6,7 @@
 // include that breaks the rule and fails, as it does for a folder the table does not know.
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -143,5 +144,10 @@ int main(int argc, char** argv) {
     std::fputs("usage: layers check HACKING.md SRC\n", stderr);
     return 2;
   }
-  return Check(argv[2], fs::path(argv[3]));
+  try {
+    return Check(argv[2], fs::path(argv[3]));
+  } catch (const std::exception& error) {  // a folder that cannot be read
+    std::fprintf(stderr, "layers: %s\n", error.what());
+    return 2;
+  }
 }

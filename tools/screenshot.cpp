@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
     std::fputs("usage: screenshot [FILE.svg]\n", stderr);
     return 2;
   }
-  GameModel model{ScriptedKeys(Keys)};
+  TGameModel model{TScriptedKeys(Keys)};
   model.Play(Seed);
-  const std::string svg = WindowAsSvg(model.window);
+  const std::string svg = WindowAsSvg(model.Window);
   if (argc == 1) {
     std::cout << svg;
     return std::cout ? 0 : 1;

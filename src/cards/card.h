@@ -15,7 +15,7 @@ struct TCard {
 };
 
 // The 52 cards of the game, positions 1..52.
-using TCardDeck = OneBased<TCard, 52>;
+using TCardDeck = TOneBased<TCard, 52>;
 
 // One place of a hand: its own copy of the card dealt into it.
 struct THandSlot {
@@ -26,14 +26,14 @@ struct THandSlot {
 };
 
 // A hand: six slots, 1..6. How many are in use is kept beside it by its owner.
-using TCards = OneBased<THandSlot, 6>;
+using TCards = TOneBased<THandSlot, 6>;
 
 constexpr std::int32_t HandSlots = static_cast<std::int32_t>(TCards::Size);
 constexpr std::int32_t DeckSize = static_cast<std::int32_t>(TCardDeck::Size);
 
 // The face labels by face number 1..13.
-inline const OneBased<const char*, 13> Faces = [] {
-  OneBased<const char*, 13> faces;
+inline const TOneBased<const char*, 13> Faces = [] {
+  TOneBased<const char*, 13> faces;
   const char* labels[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
   for (std::size_t i = 1; i <= 13; ++i) faces[i] = labels[i - 1];
   return faces;

@@ -27,11 +27,11 @@ int TotalValue(const TCardDeck& deck) {
 }
 
 // Draws from a fixed list, counting the draws.
-struct ListedDraws {
-  std::vector<std::uint32_t> values;
-  std::size_t drawn = 0;
+struct TListedDraws {
+  std::vector<std::uint32_t> Values;
+  std::size_t Drawn = 0;
   TRandomBelow Source() {
-    return [this](std::uint32_t) { return values[drawn++ % values.size()]; };
+    return [this](std::uint32_t) { return Values[Drawn++ % Values.size()]; };
   }
 };
 
@@ -41,21 +41,21 @@ TRandomBelow From(TRandom& random) {
 
 TEST(BuildDeck, FillsSuitsInOrderWithTheirFacesAndValues) {
   const TCardDeck deck = FreshDeck();
-  struct Expected {
-    std::size_t position;
-    std::uint32_t suit;
-    const char* face;
-    int value;
+  struct TExpected {
+    std::size_t Position;
+    std::uint32_t Suit;
+    const char* Face;
+    int Value;
   };
-  for (const auto& e : std::vector<Expected>{{1, 0, "A", 1},
-                                             {10, 0, "10", 10},
-                                             {11, 0, "J", 10},
-                                             {13, 0, "K", 10},
-                                             {14, 1, "A", 1},
-                                             {27, 2, "A", 1},
-                                             {40, 3, "A", 1},
-                                             {52, 3, "K", 10}}) {
-    EXPECT_EQ(deck[e.position], (TCard{e.suit, e.face, e.value})) << "position " << e.position;
+  for (const auto& e : std::vector<TExpected>{{1, 0, "A", 1},
+                                              {10, 0, "10", 10},
+                                              {11, 0, "J", 10},
+                                              {13, 0, "K", 10},
+                                              {14, 1, "A", 1},
+                                              {27, 2, "A", 1},
+                                              {40, 3, "A", 1},
+                                              {52, 3, "K", 10}}) {
+    EXPECT_EQ(deck[e.Position], (TCard{e.Suit, e.Face, e.Value})) << "position " << e.Position;
   }
   EXPECT_EQ(TotalValue(deck), 340);
 }
@@ -84,11 +84,11 @@ TEST(ShuffleDeck, DrawsExactlyOneHundredNumbersBelow52) {
 }
 
 TEST(ShuffleDeck, SwappingAPositionWithItselfLeavesTheDeck) {
-  ListedDraws sevens{{7}};
+  TListedDraws sevens{{7}};
   TCardDeck deck = FreshDeck();
   ShuffleDeck(deck, sevens.Source());
   EXPECT_EQ(deck, FreshDeck());
-  EXPECT_EQ(sevens.drawn, 100u);
+  EXPECT_EQ(sevens.Drawn, 100u);
 }
 
 TEST(ShuffleDeck, WorkedShuffleFromSeed5489) {
@@ -127,15 +127,15 @@ TEST(ShuffleDeck, StartsFromTheCurrentOrderNotTheBuiltOne) {
 }
 
 TEST(NextCardIndex, StepsWithoutShufflingUntilThe52ndCard) {
-  ListedDraws draws{{0, 1, 2, 3}};  // 25 swaps each of 1 <-> 2 and 3 <-> 4
+  TListedDraws draws{{0, 1, 2, 3}};  // 25 swaps each of 1 <-> 2 and 3 <-> 4
   TCardDeck deck = FreshDeck();
   EXPECT_EQ(NextCardIndex(0, deck, draws.Source()), 1);
   EXPECT_EQ(NextCardIndex(51, deck, draws.Source()), 52);
-  EXPECT_EQ(draws.drawn, 0u);
+  EXPECT_EQ(draws.Drawn, 0u);
   EXPECT_EQ(deck, FreshDeck());
 
   EXPECT_EQ(NextCardIndex(52, deck, draws.Source()), 1);
-  EXPECT_EQ(draws.drawn, 100u);
+  EXPECT_EQ(draws.Drawn, 100u);
   EXPECT_NE(deck, FreshDeck());
 }
 

@@ -23,58 +23,59 @@ TCards Hand(const std::vector<std::string>& labels) {
   return hand;
 }
 
-struct HandCase {
-  std::vector<std::string> cards;
-  int hard;
-  int soft;
-  int dealer;  // DealerDecision's result
+struct THandCase {
+  std::vector<std::string> Cards;
+  int Hard;
+  int Soft;
+  int Dealer;  // DealerDecision's result
 };
 
 // GoogleTest would otherwise print the record's bytes, padding and all.
-void PrintTo(const HandCase& c, std::ostream* os) {
+void PrintTo(const THandCase& c, std::ostream* os) {
   *os << "{";
-  for (const std::string& card : c.cards) *os << (&card == c.cards.data() ? "" : " ") << card;
-  *os << "} hard " << c.hard << " soft " << c.soft << " dealer " << c.dealer;
+  for (const std::string& card : c.Cards) *os << (&card == c.Cards.data() ? "" : " ") << card;
+  *os << "} hard " << c.Hard << " soft " << c.Soft << " dealer " << c.Dealer;
 }
 
 // "A_6" for an ace and a six; a face-down card is marked "down".
-std::string HandName(const testing::TestParamInfo<HandCase>& info) {
+std::string HandName(const testing::TestParamInfo<THandCase>& info) {
   std::string words;
-  for (const std::string& card : info.param.cards) {
+  for (const std::string& card : info.param.Cards) {
     words += card.back() == '_' ? card.substr(0, card.size() - 1) + "down " : card + " ";
   }
   return CaseName(words);
 }
 
-class HandValues : public testing::TestWithParam<HandCase> {};
+// NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
+class HandValues : public testing::TestWithParam<THandCase> {};
 
 TEST_P(HandValues, TotalsAndDealerDecision) {
-  const HandCase& c = GetParam();
-  const TCards hand = Hand(c.cards);
-  const auto count = static_cast<std::int32_t>(c.cards.size());
+  const THandCase& c = GetParam();
+  const TCards hand = Hand(c.Cards);
+  const auto count = static_cast<std::int32_t>(c.Cards.size());
   std::int32_t hard = 99;
   std::int32_t soft = 99;
   EvaluateHand(hand, count, hard, soft);
-  EXPECT_EQ(hard, c.hard);
-  EXPECT_EQ(soft, c.soft);
+  EXPECT_EQ(hard, c.Hard);
+  EXPECT_EQ(soft, c.Soft);
   hard = soft = 99;
-  EXPECT_EQ(DealerDecision(hand, count, hard, soft), c.dealer);
-  EXPECT_EQ(hard, c.hard);
-  EXPECT_EQ(soft, c.soft);
+  EXPECT_EQ(DealerDecision(hand, count, hard, soft), c.Dealer);
+  EXPECT_EQ(hard, c.Hard);
+  EXPECT_EQ(soft, c.Soft);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HandValues,
-    testing::Values(HandCase{{"A", "6"}, 7, 17, 17},  // stands on a soft 17
-                    HandCase{{"A", "5"}, 6, 16, 0}, HandCase{{"A", "A", "5"}, 7, 27, 0},
-                    HandCase{{"A", "5", "10"}, 16, 26, 0}, HandCase{{"A", "6", "K"}, 17, 27, 17},
-                    HandCase{{"10", "6"}, 16, 16, 0}, HandCase{{"Q", "7"}, 17, 17, 17},
-                    HandCase{{"10", "6", "9"}, 25, 25, 25},  // bust
-                    HandCase{{"A", "A"}, -21, -21, -21},     // Blackjack
-                    HandCase{{"A", "A", "A"}, 3, 33, 0}, HandCase{{"A", "K"}, 11, 21, 21},
-                    HandCase{{"A", "3", "A", "6"}, 11, 31, 0},  // never one ace 1, one 11
-                    HandCase{{"A", "A_"}, 1, 11, 0},            // the second ace still face down
-                    HandCase{{"2", "2", "2", "3", "3", "4"}, 16, 16, 0}, HandCase{{}, 0, 0, 0}),
+    testing::Values(THandCase{{"A", "6"}, 7, 17, 17},  // stands on a soft 17
+                    THandCase{{"A", "5"}, 6, 16, 0}, THandCase{{"A", "A", "5"}, 7, 27, 0},
+                    THandCase{{"A", "5", "10"}, 16, 26, 0}, THandCase{{"A", "6", "K"}, 17, 27, 17},
+                    THandCase{{"10", "6"}, 16, 16, 0}, THandCase{{"Q", "7"}, 17, 17, 17},
+                    THandCase{{"10", "6", "9"}, 25, 25, 25},  // bust
+                    THandCase{{"A", "A"}, -21, -21, -21},     // Blackjack
+                    THandCase{{"A", "A", "A"}, 3, 33, 0}, THandCase{{"A", "K"}, 11, 21, 21},
+                    THandCase{{"A", "3", "A", "6"}, 11, 31, 0},  // never one ace 1, one 11
+                    THandCase{{"A", "A_"}, 1, 11, 0},            // the second ace still face down
+                    THandCase{{"2", "2", "2", "3", "3", "4"}, 16, 16, 0}, THandCase{{}, 0, 0, 0}),
     HandName);
 
 TEST(EvaluateHand, ReadsNoSlotBeyondCountAndCountsBelowOneAsEmpty) {
@@ -100,33 +101,33 @@ TEST(EvaluateHand, KnowsTheAceByItsLabelNotItsValue) {
 }
 
 TEST(PlayerStandingValue, TakesTheSoftTotalWhenItIs21OrLess) {
-  struct Case {
-    int hard, soft, expected;
+  struct TCase {
+    int Hard, Soft, Expected;
   };
-  for (const Case& c : std::vector<Case>{{11, 21, 21},        // ace, 5, 5, or ace, K
-                                         {15, 25, 15},        // ace, 9, 5
-                                         {11, 31, 11},        // ace, ace, 9
-                                         {4, 14, 14},         // ace, 3
-                                         {-21, -21, -21}}) {  // two aces
-    EXPECT_EQ(PlayerStandingValue(c.hard, c.soft), c.expected) << c.hard << "/" << c.soft;
+  for (const TCase& c : std::vector<TCase>{{11, 21, 21},        // ace, 5, 5, or ace, K
+                                           {15, 25, 15},        // ace, 9, 5
+                                           {11, 31, 11},        // ace, ace, 9
+                                           {4, 14, 14},         // ace, 3
+                                           {-21, -21, -21}}) {  // two aces
+    EXPECT_EQ(PlayerStandingValue(c.Hard, c.Soft), c.Expected) << c.Hard << "/" << c.Soft;
   }
 }
 
 TEST(DecideWinner, SettlesBlackjacksBeforeComparingTotals) {
-  struct Case {
-    int dealer, player;
-    std::optional<TSide> winner;  // none: a stand-off
+  struct TCase {
+    int Dealer, Player;
+    std::optional<TSide> Winner;  // none: a stand-off
   };
-  for (const Case& c : std::vector<Case>{{17, 17, std::nullopt},
-                                         {-21, -21, std::nullopt},
-                                         {-21, 21, TSide::Dealer},
-                                         {21, -21, TSide::Player},
-                                         {25, 12, TSide::Player},
-                                         {18, 19, TSide::Player},
-                                         {19, 18, TSide::Dealer},
-                                         {20, 20, std::nullopt},
-                                         {17, 4, TSide::Dealer}}) {
-    EXPECT_EQ(DecideWinner(c.dealer, c.player), c.winner) << c.dealer << " vs " << c.player;
+  for (const TCase& c : std::vector<TCase>{{17, 17, std::nullopt},
+                                           {-21, -21, std::nullopt},
+                                           {-21, 21, TSide::Dealer},
+                                           {21, -21, TSide::Player},
+                                           {25, 12, TSide::Player},
+                                           {18, 19, TSide::Player},
+                                           {19, 18, TSide::Dealer},
+                                           {20, 20, std::nullopt},
+                                           {17, 4, TSide::Dealer}}) {
+    EXPECT_EQ(DecideWinner(c.Dealer, c.Player), c.Winner) << c.Dealer << " vs " << c.Player;
   }
 }
 

@@ -7,7 +7,7 @@
 // A fixed-size table whose first element is number 1, like the deck positions 1..52 and the
 // hand slots 1..6 of the game. Index 0 and N + 1 are out of range and trip an assertion.
 template <typename T, std::size_t N>
-class OneBased {
+class TOneBased {
  public:
   static constexpr std::size_t Size = N;
 
@@ -25,7 +25,7 @@ class OneBased {
   constexpr auto begin() const { return items_.begin(); }
   constexpr auto end() const { return items_.end(); }
 
-  friend bool operator==(const OneBased&, const OneBased&) = default;
+  friend bool operator==(const TOneBased&, const TOneBased&) = default;
 
  private:
   std::array<T, N> items_{};

@@ -9,9 +9,9 @@ namespace {
 // which rules out overlong forms, the surrogates and everything above U+10FFFF. Later bytes are
 // any continuation byte.
 struct TUtf8Lead {
-  unsigned char first, last;  // the lead bytes of this row
-  int length;
-  unsigned char secondLow, secondHigh;
+  unsigned char First, Last;  // the lead bytes of this row
+  int Length;
+  unsigned char SecondLow, SecondHigh;
 };
 constexpr std::array<TUtf8Lead, 8> Utf8Leads = {{
     {0xC2, 0xDF, 2, 0x80, 0xBF},
@@ -31,16 +31,16 @@ bool IsContinuation(unsigned char b) {
 // Length of a whole well-formed UTF-8 sequence at the start of text, or 0.
 int SequenceAt(std::string_view text) {
   const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  if (byte(0) < Utf8Leads.front().first) return 0;  // ASCII, the common case, at once
+  if (byte(0) < Utf8Leads.front().First) return 0;  // ASCII, the common case, at once
   const auto lead = std::find_if(Utf8Leads.begin(), Utf8Leads.end(), [&](const TUtf8Lead& row) {
-    return byte(0) >= row.first && byte(0) <= row.last;
+    return byte(0) >= row.First && byte(0) <= row.Last;
   });
-  if (lead == Utf8Leads.end() || text.size() < static_cast<std::size_t>(lead->length)) return 0;
-  if (byte(1) < lead->secondLow || byte(1) > lead->secondHigh) return 0;
-  for (std::size_t i = 2; i < static_cast<std::size_t>(lead->length); ++i) {
+  if (lead == Utf8Leads.end() || text.size() < static_cast<std::size_t>(lead->Length)) return 0;
+  if (byte(1) < lead->SecondLow || byte(1) > lead->SecondHigh) return 0;
+  for (std::size_t i = 2; i < static_cast<std::size_t>(lead->Length); ++i) {
     if (!IsContinuation(byte(i))) return 0;
   }
-  return lead->length;
+  return lead->Length;
 }
 
 }  // namespace

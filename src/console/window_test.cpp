@@ -12,150 +12,151 @@
 namespace {
 
 // Each case writes into a fresh 5x3 window and compares its rows and cursor.
-struct WindowCase {
-  const char* name;
-  std::function<void(TWindow&)> writes;
-  std::vector<std::string> rows;
-  int cursorColumn;
-  int cursorRow;
+struct TWindowCase {
+  const char* Name;
+  std::function<void(TWindow&)> Writes;
+  std::vector<std::string> Rows;
+  int CursorColumn;
+  int CursorRow;
 };
 
-void PrintTo(const WindowCase& c, std::ostream* os) {
-  *os << c.name;
+void PrintTo(const TWindowCase& c, std::ostream* os) {
+  *os << c.Name;
 }
 
-class WindowWrites : public testing::TestWithParam<WindowCase> {};
+// NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
+class WindowWrites : public testing::TestWithParam<TWindowCase> {};
 
 TEST_P(WindowWrites, RowsAndCursor) {
-  const WindowCase& c = GetParam();
+  const TWindowCase& c = GetParam();
   TWindow window(5, 3);
-  c.writes(window);
-  EXPECT_EQ(TextRows(window), c.rows);
-  EXPECT_EQ(window.CursorColumn(), c.cursorColumn);
-  EXPECT_EQ(window.CursorRow(), c.cursorRow);
+  c.Writes(window);
+  EXPECT_EQ(TextRows(window), c.Rows);
+  EXPECT_EQ(window.CursorColumn(), c.CursorColumn);
+  EXPECT_EQ(window.CursorRow(), c.CursorRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowWrites,
-    testing::Values(WindowCase{"text advances the cursor",
-                               [](TWindow& w) { w.WriteText("abc"); },
-                               {"abc  ", "     ", "     "},
-                               4,
-                               1},
-                    WindowCase{"the fifth byte wraps to the next row",
-                               [](TWindow& w) { w.WriteText("abcde"); },
-                               {"abcde", "     ", "     "},
-                               1,
-                               2},
-                    WindowCase{"wrapping goes on at the left edge",
-                               [](TWindow& w) { w.WriteText("abcdefg"); },
-                               {"abcde", "fg   ", "     "},
-                               3,
-                               2},
-                    WindowCase{"writing the bottom-right cell scrolls",
-                               [](TWindow& w) {
-                                 w.WriteText("top");
-                                 w.MoveCursor(5, 3);
-                                 w.WriteText("z");
-                               },
-                               {"     ", "    z", "     "},
-                               1,
-                               3},
-                    WindowCase{"a full line written with a line end leaves an empty row",
-                               [](TWindow& w) {
-                                 w.WriteLine("abcde");
-                                 w.WriteText("x");
-                               },
-                               {"abcde", "     ", "x    "},
-                               2,
-                               3},
-                    WindowCase{"line ends below the bottom row scroll",
-                               [](TWindow& w) {
-                                 w.WriteLine("1");
-                                 w.WriteLine("2");
-                                 w.WriteLine("3");
-                                 w.WriteText("4");
-                               },
-                               {"2    ", "3    ", "4    "},
-                               2,
-                               3},
-                    WindowCase{"13 returns to the left edge",
-                               [](TWindow& w) { w.WriteText("abc\rX"); },
-                               {"Xbc  ", "     ", "     "},
-                               2,
-                               1},
-                    WindowCase{"10 goes one row down in the same column",
-                               [](TWindow& w) { w.WriteText("ab\nc"); },
-                               {"ab   ", "  c  ", "     "},
-                               4,
-                               2},
-                    WindowCase{"8 goes one column left, not past the edge",
-                               [](TWindow& w) { w.WriteText("ab\b\b\bX"); },
-                               {"Xb   ", "     ", "     "},
-                               2,
-                               1},
-                    WindowCase{"7 does nothing",
-                               [](TWindow& w) { w.WriteText("a\ab"); },
-                               {"ab   ", "     ", "     "},
-                               3,
-                               1},
-                    WindowCase{"a UTF-8 sequence fills one cell",
-                               [](TWindow& w) { w.WriteText("a\xE2\x80\x99s"); },
-                               {"a\xE2\x80\x99s  ", "     ", "     "},
-                               4,
-                               1},
-                    WindowCase{"a broken sequence keeps each byte in a cell of its own",
-                               [](TWindow& w) { w.WriteText("\xE2\x80z"); },
-                               {"\xE2\x80z  ", "     ", "     "},
-                               4,
-                               1},
-                    WindowCase{"numbers in decimal",
-                               [](TWindow& w) {
-                                 w.WriteText(std::int32_t{-21});
-                                 w.WriteText('!');
-                               },
-                               {"-21! ", "     ", "     "},
-                               5,
-                               1},
-                    WindowCase{"moves to 0 or beyond the window are ignored",
-                               [](TWindow& w) {
-                                 w.MoveCursor(2, 2);
-                                 w.MoveCursor(0, 1);
-                                 w.MoveCursor(1, 0);
-                                 w.MoveCursor(6, 1);
-                                 w.MoveCursor(1, 4);
-                                 w.WriteText("x");
-                               },
-                               {"     ", " x   ", "     "},
-                               3,
-                               2},
-                    WindowCase{"clearing to the end of a row keeps the cursor",
-                               [](TWindow& w) {
-                                 w.WriteText("abcdefghij");
-                                 w.MoveCursor(3, 1);
-                                 w.ClearToEndOfLine();
-                               },
-                               {"ab   ", "fghij", "     "},
-                               3,
-                               1},
-                    WindowCase{"clearing the screen homes the cursor",
-                               [](TWindow& w) {
-                                 w.WriteText("abcdefg");
-                                 w.ClearScreen();
-                               },
-                               {"     ", "     ", "     "},
-                               1,
-                               1},
-                    WindowCase{"erasing back steps over a row's left edge",
-                               [](TWindow& w) {
-                                 w.WriteText("abcdef");
-                                 w.EraseBack();
-                                 w.EraseBack();
-                               },
-                               {"abcd ", "     ", "     "},
-                               5,
-                               1}),
-    [](const testing::TestParamInfo<WindowCase>& test) { return CaseName(test.param.name); });
+    testing::Values(TWindowCase{"text advances the cursor",
+                                [](TWindow& w) { w.WriteText("abc"); },
+                                {"abc  ", "     ", "     "},
+                                4,
+                                1},
+                    TWindowCase{"the fifth byte wraps to the next row",
+                                [](TWindow& w) { w.WriteText("abcde"); },
+                                {"abcde", "     ", "     "},
+                                1,
+                                2},
+                    TWindowCase{"wrapping goes on at the left edge",
+                                [](TWindow& w) { w.WriteText("abcdefg"); },
+                                {"abcde", "fg   ", "     "},
+                                3,
+                                2},
+                    TWindowCase{"writing the bottom-right cell scrolls",
+                                [](TWindow& w) {
+                                  w.WriteText("top");
+                                  w.MoveCursor(5, 3);
+                                  w.WriteText("z");
+                                },
+                                {"     ", "    z", "     "},
+                                1,
+                                3},
+                    TWindowCase{"a full line written with a line end leaves an empty row",
+                                [](TWindow& w) {
+                                  w.WriteLine("abcde");
+                                  w.WriteText("x");
+                                },
+                                {"abcde", "     ", "x    "},
+                                2,
+                                3},
+                    TWindowCase{"line ends below the bottom row scroll",
+                                [](TWindow& w) {
+                                  w.WriteLine("1");
+                                  w.WriteLine("2");
+                                  w.WriteLine("3");
+                                  w.WriteText("4");
+                                },
+                                {"2    ", "3    ", "4    "},
+                                2,
+                                3},
+                    TWindowCase{"13 returns to the left edge",
+                                [](TWindow& w) { w.WriteText("abc\rX"); },
+                                {"Xbc  ", "     ", "     "},
+                                2,
+                                1},
+                    TWindowCase{"10 goes one row down in the same column",
+                                [](TWindow& w) { w.WriteText("ab\nc"); },
+                                {"ab   ", "  c  ", "     "},
+                                4,
+                                2},
+                    TWindowCase{"8 goes one column left, not past the edge",
+                                [](TWindow& w) { w.WriteText("ab\b\b\bX"); },
+                                {"Xb   ", "     ", "     "},
+                                2,
+                                1},
+                    TWindowCase{"7 does nothing",
+                                [](TWindow& w) { w.WriteText("a\ab"); },
+                                {"ab   ", "     ", "     "},
+                                3,
+                                1},
+                    TWindowCase{"a UTF-8 sequence fills one cell",
+                                [](TWindow& w) { w.WriteText("a\xE2\x80\x99s"); },
+                                {"a\xE2\x80\x99s  ", "     ", "     "},
+                                4,
+                                1},
+                    TWindowCase{"a broken sequence keeps each byte in a cell of its own",
+                                [](TWindow& w) { w.WriteText("\xE2\x80z"); },
+                                {"\xE2\x80z  ", "     ", "     "},
+                                4,
+                                1},
+                    TWindowCase{"numbers in decimal",
+                                [](TWindow& w) {
+                                  w.WriteText(std::int32_t{-21});
+                                  w.WriteText('!');
+                                },
+                                {"-21! ", "     ", "     "},
+                                5,
+                                1},
+                    TWindowCase{"moves to 0 or beyond the window are ignored",
+                                [](TWindow& w) {
+                                  w.MoveCursor(2, 2);
+                                  w.MoveCursor(0, 1);
+                                  w.MoveCursor(1, 0);
+                                  w.MoveCursor(6, 1);
+                                  w.MoveCursor(1, 4);
+                                  w.WriteText("x");
+                                },
+                                {"     ", " x   ", "     "},
+                                3,
+                                2},
+                    TWindowCase{"clearing to the end of a row keeps the cursor",
+                                [](TWindow& w) {
+                                  w.WriteText("abcdefghij");
+                                  w.MoveCursor(3, 1);
+                                  w.ClearToEndOfLine();
+                                },
+                                {"ab   ", "fghij", "     "},
+                                3,
+                                1},
+                    TWindowCase{"clearing the screen homes the cursor",
+                                [](TWindow& w) {
+                                  w.WriteText("abcdefg");
+                                  w.ClearScreen();
+                                },
+                                {"     ", "     ", "     "},
+                                1,
+                                1},
+                    TWindowCase{"erasing back steps over a row's left edge",
+                                [](TWindow& w) {
+                                  w.WriteText("abcdef");
+                                  w.EraseBack();
+                                  w.EraseBack();
+                                },
+                                {"abcd ", "     ", "     "},
+                                5,
+                                1}),
+    [](const testing::TestParamInfo<TWindowCase>& test) { return CaseName(test.param.Name); });
 
 TEST(Window, ColourBitsOfTextAndBackground) {
   TWindow window(4, 1);
@@ -197,12 +198,12 @@ TEST(Window, BlanksTakeTheCurrentColours) {
 // Only a well-formed sequence fills one cell; an overlong form, a surrogate or a code above
 // U+10FFFF keeps each of its bytes in a cell of its own, as a broken sequence does.
 TEST(Window, OnlyWellFormedUtf8FillsOneCell) {
-  struct Case {
-    const char* name;
-    std::string_view bytes;
-    int cells;
+  struct TCase {
+    const char* Name;
+    std::string_view Bytes;
+    int Cells;
   };
-  const std::vector<Case> cases = {
+  const std::vector<TCase> cases = {
       {"U+0080", "\xC2\x80", 1},
       {"overlong U+0000", "\xC0\x80", 2},
       {"overlong U+007F", "\xC1\xBF", 2},
@@ -219,11 +220,11 @@ TEST(Window, OnlyWellFormedUtf8FillsOneCell) {
       {"lead byte F5", "\xF5\x80\x80\x80", 4},
       {"a lone continuation byte", "\x80", 1},
   };
-  for (const Case& c : cases) {
+  for (const TCase& c : cases) {
     TWindow window(10, 1);
-    window.WriteText(c.bytes);
-    EXPECT_EQ(window.CursorColumn(), 1 + c.cells) << c.name;
-    EXPECT_EQ(window.Cell(1, 1).Length, c.cells == 1 ? c.bytes.size() : 1u) << c.name;
+    window.WriteText(c.Bytes);
+    EXPECT_EQ(window.CursorColumn(), 1 + c.Cells) << c.Name;
+    EXPECT_EQ(window.Cell(1, 1).Length, c.Cells == 1 ? c.Bytes.size() : 1u) << c.Name;
   }
 }
 
@@ -243,12 +244,12 @@ TEST(Window, VersionShowsEveryVisibleChangeAndOnlyThose) {
 // A viewer that has shown version v looks only at the rows whose version is above v: each way of
 // changing cells must mark every row it touches, and no other.
 TEST(Window, RowVersionsMarkTheRowsThatChangedAndNoOthers) {
-  struct RowCase {
-    const char* name;
-    std::function<void(TWindow&)> change;
-    std::vector<int> changedRows;  // of the 4x3 window, its cursor at 3,2
+  struct TRowCase {
+    const char* Name;
+    std::function<void(TWindow&)> Change;
+    std::vector<int> ChangedRows;  // of the 4x3 window, its cursor at 3,2
   };
-  const std::vector<RowCase> cases = {
+  const std::vector<TRowCase> cases = {
       {"a write", [](TWindow& w) { w.WriteText("a"); }, {2}},
       {"a write over the row's end", [](TWindow& w) { w.WriteText("abc"); }, {2, 3}},
       {"a line feed on the last row scrolls", [](TWindow& w) { w.WriteText("\n\nx"); }, {1, 2, 3}},
@@ -262,32 +263,32 @@ TEST(Window, RowVersionsMarkTheRowsThatChangedAndNoOthers) {
       {"clear screen", [](TWindow& w) { w.ClearScreen(); }, {1, 2, 3}},
       {"a cursor move alone", [](TWindow& w) { w.MoveCursor(1, 1); }, {}},
   };
-  for (const RowCase& c : cases) {
+  for (const TRowCase& c : cases) {
     TWindow window(4, 3);
     window.MoveCursor(3, 2);
     const std::uint64_t shown = window.Version();
-    c.change(window);
+    c.Change(window);
     std::vector<int> changed;
     for (int row = 1; row <= 3; ++row) {
       if (window.RowVersion(row) > shown) changed.push_back(row);
-      EXPECT_LE(window.RowVersion(row), window.Version()) << c.name;
+      EXPECT_LE(window.RowVersion(row), window.Version()) << c.Name;
     }
-    EXPECT_EQ(changed, c.changedRows) << c.name;
+    EXPECT_EQ(changed, c.ChangedRows) << c.Name;
   }
 }
 
 TEST(Window, SidesAreHeldToTheLargestWindowModelled) {
-  struct SizeCase {
-    int columns, rows, expectedColumns, expectedRows;
+  struct TSizeCase {
+    int Columns, Rows, ExpectedColumns, ExpectedRows;
   };
-  const SizeCase cases[] = {{46341, 46341, TWindow::MaxColumns, TWindow::MaxRows},
-                            {100000, 3, TWindow::MaxColumns, 3},
-                            {3, 100000, 3, TWindow::MaxRows},
-                            {0, -5, 1, 1}};
-  for (const SizeCase& c : cases) {
-    const TWindow window(c.columns, c.rows);
-    EXPECT_EQ(window.Columns(), c.expectedColumns) << c.columns << "x" << c.rows;
-    EXPECT_EQ(window.Rows(), c.expectedRows) << c.columns << "x" << c.rows;
+  const TSizeCase cases[] = {{46341, 46341, TWindow::MaxColumns, TWindow::MaxRows},
+                             {100000, 3, TWindow::MaxColumns, 3},
+                             {3, 100000, 3, TWindow::MaxRows},
+                             {0, -5, 1, 1}};
+  for (const TSizeCase& c : cases) {
+    const TWindow window(c.Columns, c.Rows);
+    EXPECT_EQ(window.Columns(), c.ExpectedColumns) << c.Columns << "x" << c.Rows;
+    EXPECT_EQ(window.Rows(), c.ExpectedRows) << c.Columns << "x" << c.Rows;
   }
 }
 

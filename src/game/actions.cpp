@@ -14,9 +14,9 @@ namespace {
 
 // Which of D, H and S may act, in each of the game's states.
 struct TCommandFlags {
-  bool canDeal;
-  bool canHit;
-  bool canStay;
+  bool CanDeal;
+  bool CanHit;
+  bool CanStay;
 };
 constexpr TCommandFlags MatchReady = {true, false, false};
 constexpr TCommandFlags PlayersTurn = {false, true, true};
@@ -24,9 +24,9 @@ constexpr TCommandFlags FullHand = {false, false, true};  // the player's turn w
 constexpr TCommandFlags RoundOver = {true, false, false};
 
 void SetCommandFlags(TGameState& game, const TCommandFlags& state) {
-  game.CanDeal = state.canDeal;
-  game.CanHit = state.canHit;
-  game.CanStay = state.canStay;
+  game.CanDeal = state.CanDeal;
+  game.CanHit = state.CanHit;
+  game.CanStay = state.CanStay;
 }
 
 // The console's generator as the deck draws from it.
@@ -68,9 +68,9 @@ void DealerPlays(TGameState& game, TConsole& console) {
 
 // What each winner of a round is shown and scores.
 struct TOutcome {
-  std::optional<TSide> winner;  // none: a stand-off
-  TRoundResult result;
-  std::int32_t TGameState::*score;  // null: nobody scores
+  std::optional<TSide> Winner;  // none: a stand-off
+  TRoundResult Result;
+  std::int32_t TGameState::*Score;  // null: nobody scores
 };
 constexpr std::array<TOutcome, 3> Outcomes = {{
     {TSide::Player, TRoundResult::PlayerWins, &TGameState::PlayerScore},
@@ -84,9 +84,9 @@ void ScoreRound(TGameState& game, TWindow& window) {
   game.PlayerFinal = PlayerStandingValue(game.PlayerHard, game.PlayerSoft);
   game.Winner = DecideWinner(game.DealerFinal, game.PlayerFinal);
   for (const TOutcome& outcome : Outcomes) {
-    if (game.Winner != outcome.winner) continue;
-    ShowResult(window, outcome.result);
-    if (outcome.score != nullptr) ++(game.*outcome.score);
+    if (game.Winner != outcome.Winner) continue;
+    ShowResult(window, outcome.Result);
+    if (outcome.Score != nullptr) ++(game.*outcome.Score);
     break;
   }
   DrawHand(window, game.DealerHand, game.DealerCount, TSide::Dealer);

@@ -28,7 +28,7 @@ constinit const std::span<const TCommand> Commands = CommandTable;
 
 const TCommand* CommandFor(char letter, const TGameState& game) {
   for (const TCommand& command : Commands) {
-    if (command.letter == letter && (command.flag == nullptr || game.*command.flag)) {
+    if (command.Letter == letter && (command.Flag == nullptr || game.*command.Flag)) {
       return &command;
     }
   }

@@ -13,11 +13,11 @@ enum class TAfter : std::uint8_t { NextKey, Leave };
 // A command letter, what it is called in the lists of keys, the flag that lets it act (none: it
 // always acts), and what it does.
 struct TCommand {
-  char letter;
-  std::string_view meaning;
-  bool TGameState::*flag;
-  void (*action)(TGameState&, TConsole&);
-  TAfter after;
+  char Letter;
+  std::string_view Meaning;
+  bool TGameState::*Flag;
+  void (*Action)(TGameState&, TConsole&);
+  TAfter After;
 };
 
 // The game's commands, the exit among them: the key loop acts on them, the key list and the

@@ -27,8 +27,8 @@ bool RunGame(TGameState& game, TConsole& console, const TSeeder& seed) {
     const std::string letter = UpperCaseAscii(std::string(1, static_cast<char>(key)));
     const TCommand* command = CommandFor(letter[0], game);
     if (command == nullptr) continue;
-    command->action(game, console);
-    if (command->after == TAfter::Leave) return true;
+    command->Action(game, console);
+    if (command->After == TAfter::Leave) return true;
   }
   return false;
 }

@@ -10,120 +10,120 @@
 namespace {
 
 // One run of the program on a window model, from the help screen until the keys end or X.
-struct GameRun : GameModel {
-  explicit GameRun(ScriptedKeys script, std::uint32_t seed = 7)
-      : GameModel(std::move(script)), exited(Play(seed)) {}
-  std::string Screen() const { return ScreenDump(window); }
+struct TGameRun : TGameModel {
+  explicit TGameRun(TScriptedKeys script, std::uint32_t seed = 7)
+      : TGameModel(std::move(script)), Exited(Play(seed)) {}
+  std::string Screen() const { return ScreenDump(Window); }
 
-  bool exited;
+  bool Exited;
 };
 
 TEST(KeyLoop, StartsWithTheHelpScreenThenAReadyMatch) {
-  GameRun run(ScriptedKeys("\r"));
-  EXPECT_FALSE(run.exited);  // the keys ended
+  TGameRun run(TScriptedKeys("\r"));
+  EXPECT_FALSE(run.Exited);  // the keys ended
   EXPECT_EQ(run.Flags(), "D--");
-  EXPECT_FALSE(run.window.CursorVisible());
-  EXPECT_EQ(RowText(run.window, 1), "Simple Blackjack game for 1 player.");
+  EXPECT_FALSE(run.Window.CursorVisible());
+  EXPECT_EQ(RowText(run.Window, 1), "Simple Blackjack game for 1 player.");
 }
 
 TEST(KeyLoop, KeysEndingOnTheHelpScreenEndTheProgram) {
-  GameRun run(ScriptedKeys("abc"));
-  EXPECT_FALSE(run.exited);
+  TGameRun run(TScriptedKeys("abc"));
+  EXPECT_FALSE(run.Exited);
   EXPECT_EQ(run.Flags(), "---");
 }
 
 TEST(KeyLoop, XEndsTheProgramInEveryStateWithABlankScreen) {
   for (const char* keys : {"\rx", "\rX", "\rdx", "\rdsx", "\rdhhhhhhx", "\rdnx"}) {
-    GameRun run{ScriptedKeys(keys).Type("d")};
-    EXPECT_TRUE(run.exited) << keys;
-    EXPECT_EQ(run.keys.Remaining(), 1u) << keys;  // nothing is read after X
-    EXPECT_EQ(TextRows(run.window), std::vector<std::string>(28, std::string(78, ' '))) << keys;
-    EXPECT_EQ(BackgroundRows(run.window), std::vector<std::string>(28, std::string(78, 'k')));
-    EXPECT_EQ(TextColourRows(run.window)[0], std::string(78, 'C'));
-    EXPECT_EQ(run.window.CursorColumn(), 1);
-    EXPECT_EQ(run.window.CursorRow(), 1);
-    EXPECT_FALSE(run.window.CursorVisible());
+    TGameRun run{TScriptedKeys(keys).Type("d")};
+    EXPECT_TRUE(run.Exited) << keys;
+    EXPECT_EQ(run.Keys.Remaining(), 1u) << keys;  // nothing is read after X
+    EXPECT_EQ(TextRows(run.Window), std::vector<std::string>(28, std::string(78, ' '))) << keys;
+    EXPECT_EQ(BackgroundRows(run.Window), std::vector<std::string>(28, std::string(78, 'k')));
+    EXPECT_EQ(TextColourRows(run.Window)[0], std::string(78, 'C'));
+    EXPECT_EQ(run.Window.CursorColumn(), 1);
+    EXPECT_EQ(run.Window.CursorRow(), 1);
+    EXPECT_FALSE(run.Window.CursorVisible());
   }
 }
 
 TEST(KeyLoop, LowerCaseKeysActAsCapitals) {
-  GameRun lower(ScriptedKeys("\rdhs"));
-  GameRun upper(ScriptedKeys("\rDHS"));
+  TGameRun lower(TScriptedKeys("\rdhs"));
+  TGameRun upper(TScriptedKeys("\rDHS"));
   EXPECT_EQ(lower.Screen(), upper.Screen());
   EXPECT_EQ(lower.Flags(), "D--");
-  EXPECT_NE(RowText(lower.window, 3).find("Game score: "), std::string::npos);
+  EXPECT_NE(RowText(lower.Window, 3).find("Game score: "), std::string::npos);
 }
 
 // Keys that mean nothing at the moment leave the screen and the game as they were.
 TEST(KeyLoop, DroppedKeysChangeNothing) {
-  struct Case {
-    const char* name;
-    const char* before;
-    ScriptedKeys dropped;
+  struct TCase {
+    const char* Name;
+    const char* Before;
+    TScriptedKeys Dropped;
   };
-  const std::vector<Case> cases = {
+  const std::vector<TCase> cases = {
       {"digits, Space, Enter, line feed, Escape, Ctrl+C, Ctrl+Z", "\rd",
-       ScriptedKeys("0123456789 \r\n\x1b\x03\x1a")},
-      {"D in the player's turn", "\rd", ScriptedKeys("Dd")},
-      {"H and S when the match is ready", "\r", ScriptedKeys("HhSs")},
-      {"H and S when the round is over", "\rds", ScriptedKeys("HS")},
-      {"other letters and codes above 127", "\rd", ScriptedKeys("aqzAQZ").Codes({200, 255})},
+       TScriptedKeys("0123456789 \r\n\x1b\x03\x1a")},
+      {"D in the player's turn", "\rd", TScriptedKeys("Dd")},
+      {"H and S when the match is ready", "\r", TScriptedKeys("HhSs")},
+      {"H and S when the round is over", "\rds", TScriptedKeys("HS")},
+      {"other letters and codes above 127", "\rd", TScriptedKeys("aqzAQZ").Codes({200, 255})},
       {"extended keys whose second code is no command letter", "\rd",
-       ScriptedKeys().Extended(59).Extended(80).Extended(133).Extended(3)},
+       TScriptedKeys().Extended(59).Extended(80).Extended(133).Extended(3)},
   };
-  for (const Case& c : cases) {
-    GameRun before{ScriptedKeys(c.before)};
-    ScriptedKeys both(c.before);
-    ScriptedKeys dropped = c.dropped;
+  for (const TCase& c : cases) {
+    TGameRun before{TScriptedKeys(c.Before)};
+    TScriptedKeys both(c.Before);
+    TScriptedKeys dropped = c.Dropped;
     while (const auto code = dropped.ReadKeyCode()) both.Codes({*code});
-    GameRun withDropped{both};
-    EXPECT_EQ(withDropped.Screen(), before.Screen()) << c.name;
-    EXPECT_EQ(withDropped.Flags(), before.Flags()) << c.name;
-    EXPECT_EQ(withDropped.game.LastDealt, before.game.LastDealt) << c.name;
+    TGameRun withDropped{both};
+    EXPECT_EQ(withDropped.Screen(), before.Screen()) << c.Name;
+    EXPECT_EQ(withDropped.Flags(), before.Flags()) << c.Name;
+    EXPECT_EQ(withDropped.Game.LastDealt, before.Game.LastDealt) << c.Name;
   }
 }
 
 TEST(KeyLoop, ExtendedKeysActByTheirSecondCode) {
-  GameRun f10(ScriptedKeys("\r").Extended(68));  // F10 is "D"
+  TGameRun f10(TScriptedKeys("\r").Extended(68));  // F10 is "D"
   EXPECT_EQ(f10.Flags(), "-HS");
-  GameRun up(ScriptedKeys("\r").Extended(68).Extended(72));  // Up is "H"
-  EXPECT_EQ(up.game.PlayerCount, 3);
-  GameRun del(ScriptedKeys("\r").Extended(68).Extended(83));  // Delete is "S"
+  TGameRun up(TScriptedKeys("\r").Extended(68).Extended(72));  // Up is "H"
+  EXPECT_EQ(up.Game.PlayerCount, 3);
+  TGameRun del(TScriptedKeys("\r").Extended(68).Extended(83));  // Delete is "S"
   EXPECT_EQ(del.Flags(), "D--");
-  EXPECT_GE(del.game.DealerCount, 2);
-  GameRun alt1(ScriptedKeys("\r").Extended(120));  // Alt+1 is "x"
-  EXPECT_TRUE(alt1.exited);
+  EXPECT_GE(del.Game.DealerCount, 2);
+  TGameRun alt1(TScriptedKeys("\r").Extended(120));  // Alt+1 is "x"
+  EXPECT_TRUE(alt1.Exited);
 }
 
 TEST(KeyLoop, NInThePlayersTurnAbandonsTheRound) {
-  GameRun run(ScriptedKeys("\rdsdn"));
+  TGameRun run(TScriptedKeys("\rdsdn"));
   EXPECT_EQ(run.Flags(), "D--");
-  EXPECT_EQ(run.game.DealerScore + run.game.PlayerScore, 0);
-  EXPECT_EQ(run.game.LastDealt, 0);
-  EXPECT_EQ(RowText(run.window, 3), "Dealer: -               Game score: 0");
-  EXPECT_EQ(RowText(run.window, 5), "");
+  EXPECT_EQ(run.Game.DealerScore + run.Game.PlayerScore, 0);
+  EXPECT_EQ(run.Game.LastDealt, 0);
+  EXPECT_EQ(RowText(run.Window, 3), "Dealer: -               Game score: 0");
+  EXPECT_EQ(RowText(run.Window, 5), "");
 
-  GameRun again(ScriptedKeys("\rdsdnd"));
+  TGameRun again(TScriptedKeys("\rdsdnd"));
   EXPECT_EQ(again.Flags(), "-HS");
-  EXPECT_EQ(again.game.PlayerCount, 2);
+  EXPECT_EQ(again.Game.PlayerCount, 2);
 }
 
 TEST(KeyLoop, TheSeedIsTakenWhenTheHelpScreenIsLeft) {
-  GameRun a(ScriptedKeys("\rd"), 42);
-  GameRun b(ScriptedKeys("typed first\rd"), 42);
-  GameRun c(ScriptedKeys("\rd"), 43);
-  EXPECT_EQ(a.game.Deck, b.game.Deck);
-  EXPECT_NE(a.game.Deck, c.game.Deck);
+  TGameRun a(TScriptedKeys("\rd"), 42);
+  TGameRun b(TScriptedKeys("typed first\rd"), 42);
+  TGameRun c(TScriptedKeys("\rd"), 43);
+  EXPECT_EQ(a.Game.Deck, b.Game.Deck);
+  EXPECT_NE(a.Game.Deck, c.Game.Deck);
 }
 
 TEST(KeyLoop, ScoresAddUpOverManyRounds) {
-  ScriptedKeys keys("\r");
+  TScriptedKeys keys("\r");
   for (int round = 0; round < 40; ++round) keys.Type(round % 2 ? "dhs" : "ds");
-  GameRun run(keys, 99);
+  TGameRun run(keys, 99);
   // Seed 99's 40 rounds, in which the deck runs out three times: 27 for the dealer, 10 for the
   // player and 3 stand-offs. A round scored twice or not at all changes the sum.
-  EXPECT_EQ(run.game.DealerScore, 27);
-  EXPECT_EQ(run.game.PlayerScore, 10);
+  EXPECT_EQ(run.Game.DealerScore, 27);
+  EXPECT_EQ(run.Game.PlayerScore, 10);
   EXPECT_EQ(run.Flags(), "D--");
 }
 

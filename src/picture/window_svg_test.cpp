@@ -41,12 +41,12 @@ TEST(WindowAsSvg, IsThePictureOfTheWholeWindowAtAFixedCellSize) {
 }
 
 TEST(WindowAsSvg, DrawsRunsOfTextAndBackground) {
-  struct Case {
-    const char* name;
-    std::function<void(TWindow&)> draw;
-    std::vector<std::string> lines;
+  struct TCase {
+    const char* Name;
+    std::function<void(TWindow&)> Draw;
+    std::vector<std::string> Lines;
   };
-  const std::vector<Case> cases = {
+  const std::vector<TCase> cases = {
       {"&, < and > escaped, UTF-8 kept",
        [](TWindow& w) { w.WriteText("a<&>\xE2\x80\x99"); },
        {Text(0, 13, 45, "#AAAAAA", "a&lt;&amp;&gt;\xE2\x80\x99")}},
@@ -88,10 +88,10 @@ TEST(WindowAsSvg, DrawsRunsOfTextAndBackground) {
        },
        {Rect(0, 0, 9, "#5555FF"), Text(0, 13, 9, "#000000", "x")}},
   };
-  for (const Case& c : cases) {
+  for (const TCase& c : cases) {
     TWindow window(6, 2);
-    c.draw(window);
-    EXPECT_EQ(CellLines(WindowAsSvg(window)), c.lines) << c.name;
+    c.Draw(window);
+    EXPECT_EQ(CellLines(WindowAsSvg(window)), c.Lines) << c.Name;
   }
 }
 

@@ -9,12 +9,12 @@
 namespace {
 
 // Sets a locale for the character type for one test, and puts the one before back.
-class CharacterLocale {
+class TCharacterLocale {
  public:
-  explicit CharacterLocale(const char* name) : before_(std::setlocale(LC_CTYPE, nullptr)) {
+  explicit TCharacterLocale(const char* name) : before_(std::setlocale(LC_CTYPE, nullptr)) {
     set_ = std::setlocale(LC_CTYPE, name) != nullptr;
   }
-  ~CharacterLocale() { std::setlocale(LC_CTYPE, before_.c_str()); }
+  ~TCharacterLocale() { std::setlocale(LC_CTYPE, before_.c_str()); }
   bool Set() const { return set_; }
 
  private:
@@ -25,12 +25,12 @@ class CharacterLocale {
 // The same characters one column wide or not under either locale: the C library's widths under
 // UTF-8, the table of characters one column wide everywhere under C.
 TEST(LocaleOneColumn, AgreesWithTheTableAndKnowsMoreUnderUtf8) {
-  struct Case {
-    const char* name;
-    char32_t code;
-    bool one;
+  struct TCase {
+    const char* Name;
+    char32_t Code;
+    bool One;
   };
-  const std::vector<Case> cases = {
+  const std::vector<TCase> cases = {
       {"e acute", 0xE9, true},
       {"box drawing", 0x2500, true},
       {"combining acute", 0x301, false},
@@ -42,12 +42,12 @@ TEST(LocaleOneColumn, AgreesWithTheTableAndKnowsMoreUnderUtf8) {
       {"C1 control", 0x9B, false},
   };
   for (const char* locale : {"C", "C.UTF-8"}) {
-    const CharacterLocale set(locale);
+    const TCharacterLocale set(locale);
     ASSERT_TRUE(set.Set()) << locale;
-    for (const Case& c : cases)
-      EXPECT_EQ(LocaleOneColumn(c.code), c.one) << c.name << " in " << locale;
+    for (const TCase& c : cases)
+      EXPECT_EQ(LocaleOneColumn(c.Code), c.One) << c.Name << " in " << locale;
   }
-  const CharacterLocale utf8("C.UTF-8");
+  const TCharacterLocale utf8("C.UTF-8");
   EXPECT_TRUE(LocaleOneColumn(0x5D0));  // Hebrew alef: one column, by the C library
 }
 

@@ -8,9 +8,9 @@
 namespace {
 
 struct TTerminfoKey {
-  const char* capability;
-  TNamedKey key;
-  TModifiers modifiers;
+  const char* Capability;
+  TNamedKey Key;
+  TModifiers Modifiers;
 };
 
 // The terminfo names of the keys that type no character.
@@ -36,8 +36,8 @@ constexpr TTerminfoKey TerminfoKeys[] = {
 // kf1..kf12, then xterm's shifted, Ctrl and Alt function keys. kf37..kf48 are Ctrl+Shift, which a
 // PC does not tell apart from Ctrl.
 struct TFunctionKeyBank {
-  int first;
-  TModifiers modifiers;
+  int First;
+  TModifiers Modifiers;
 };
 constexpr TFunctionKeyBank FunctionKeyBanks[] = {
     {1, NoModifiers}, {13, Shift}, {25, Ctrl}, {49, Alt}};
@@ -55,16 +55,16 @@ const char* TerminfoString(const char* capability) {
 std::vector<TKeyString> TerminfoKeyStrings() {
   std::vector<TKeyString> strings;
   for (const TTerminfoKey& entry : TerminfoKeys) {
-    if (const char* bytes = TerminfoString(entry.capability)) {
-      strings.push_back({bytes, entry.key, entry.modifiers});
+    if (const char* bytes = TerminfoString(entry.Capability)) {
+      strings.push_back({bytes, entry.Key, entry.Modifiers});
     }
   }
   for (const TFunctionKeyBank& bank : FunctionKeyBanks) {
     for (int f = 0; f < FunctionKeys; ++f) {
-      const std::string name = "kf" + std::to_string(bank.first + f);
+      const std::string name = "kf" + std::to_string(bank.First + f);
       if (const char* bytes = TerminfoString(name.c_str())) {
         const auto key = static_cast<TNamedKey>(static_cast<int>(TNamedKey::F1) + f);
-        strings.push_back({bytes, key, bank.modifiers});
+        strings.push_back({bytes, key, bank.Modifiers});
       }
     }
   }

@@ -40,8 +40,8 @@ std::string VersionLines() {
 namespace {
 
 struct TOption {
-  std::string_view name;
-  bool version;
+  std::string_view Name;
+  bool Version;
 };
 constexpr std::array<TOption, 3> Options = {{
     {"--help", false},
@@ -55,8 +55,8 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
   if (arguments.empty()) return {};
   const std::string_view first = arguments.front();
   for (const TOption& option : Options) {
-    if (first == option.name) {
-      return {false, option.version ? VersionLines() : std::string(UsageText), "", 0, {}};
+    if (first == option.Name) {
+      return {false, option.Version ? VersionLines() : std::string(UsageText), "", 0, {}};
     }
   }
   // An option starts with '-'; anything else is an argument the game takes none of.

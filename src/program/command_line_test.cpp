@@ -9,11 +9,11 @@
 namespace {
 
 struct TCase {
-  std::vector<std::string_view> arguments;
-  bool play;
-  std::string out;
-  std::string err;
-  int status;
+  std::vector<std::string_view> Arguments;
+  bool Play;
+  std::string Out;
+  std::string Err;
+  int Status;
 };
 
 const std::string Usage(UsageText);
@@ -50,12 +50,12 @@ TEST(CommandLine, FirstArgumentDecides) {
       {{"extra", "--help"}, false, "", Unexpected("extra"), 2},
   };
   for (const TCase& c : cases) {
-    const std::string shown = c.arguments.empty() ? "(none)" : std::string(c.arguments.front());
-    const TCommandLine line = ReadCommandLine(c.arguments);
-    EXPECT_EQ(line.Play, c.play) << shown;
-    EXPECT_EQ(line.Out, c.out) << shown;
-    EXPECT_EQ(line.Err, c.err) << shown;
-    EXPECT_EQ(line.Status, c.status) << shown;
+    const std::string shown = c.Arguments.empty() ? "(none)" : std::string(c.Arguments.front());
+    const TCommandLine line = ReadCommandLine(c.Arguments);
+    EXPECT_EQ(line.Play, c.Play) << shown;
+    EXPECT_EQ(line.Out, c.Out) << shown;
+    EXPECT_EQ(line.Err, c.Err) << shown;
+    EXPECT_EQ(line.Status, c.Status) << shown;
   }
 }
 

@@ -12,52 +12,52 @@
 
 namespace {
 
-class PresentRound : public GameTable {
+class TPresentRound : public GameTable {
  protected:
-  PresentRound() { presenter.Present(window); }
+  TPresentRound() { presenter_.Present(Window); }
 
   // Runs the action; the cells that differ on the window afterwards, and what the terminal got.
   void Expect(const char* name, const std::function<void()>& action) {
     std::vector<TCell> before;
-    for (int row = 1; row <= window.Rows(); ++row) {
-      for (int column = 1; column <= window.Columns(); ++column) {
-        before.push_back(window.Cell(column, row));
+    for (int row = 1; row <= Window.Rows(); ++row) {
+      for (int column = 1; column <= Window.Columns(); ++column) {
+        before.push_back(Window.Cell(column, row));
       }
     }
     action();
     int changed = 0;
     std::size_t at = 0;
-    for (int row = 1; row <= window.Rows(); ++row) {
-      for (int column = 1; column <= window.Columns(); ++column) {
-        if (!(window.Cell(column, row) == before[at++])) ++changed;
+    for (int row = 1; row <= Window.Rows(); ++row) {
+      for (int column = 1; column <= Window.Columns(); ++column) {
+        if (!(Window.Cell(column, row) == before[at++])) ++changed;
       }
     }
-    terminal.cells = 0;
-    terminal.puts = 0;
-    presenter.Present(window);
-    EXPECT_EQ(terminal.cells, changed) << name;
-    EXPECT_LE(terminal.puts, changed) << name;
+    terminal_.Cells = 0;
+    terminal_.Puts = 0;
+    presenter_.Present(Window);
+    EXPECT_EQ(terminal_.Cells, changed) << name;
+    EXPECT_LE(terminal_.Puts, changed) << name;
     if (changed > 1) {
-      EXPECT_LT(terminal.puts, changed) << name << ": no run longer than a cell";
+      EXPECT_LT(terminal_.Puts, changed) << name << ": no run longer than a cell";
     }
   }
 
-  FakeTerminal terminal{{78, 28}};
-  TPresenter presenter{terminal, true};
+  TFakeTerminal terminal_{{78, 28}};
+  TPresenter presenter_{terminal_, true};
 };
 
-TEST_F(PresentRound, EachActionHandsOverOnlyTheCellsItChanged) {
+TEST_F(TPresentRound, EachActionHandsOverOnlyTheCellsItChanged) {
   Rig({"2H", "9D", "3C", "8S", "5H", "4D", "10C", "KS"});
-  Expect("deal", [&] { Deal(game, console); });
-  Expect("hit", [&] { Hit(game, console); });
-  Expect("stay", [&] { Stay(game, console); });
-  Expect("deal again", [&] { Deal(game, console); });
+  Expect("deal", [&] { Deal(Game, Console); });
+  Expect("hit", [&] { Hit(Game, Console); });
+  Expect("stay", [&] { Stay(Game, Console); });
+  Expect("deal again", [&] { Deal(Game, Console); });
 
-  const int flushes = terminal.flushes;
-  terminal.cells = 0;
-  presenter.Present(window);
-  EXPECT_EQ(terminal.cells, 0);
-  EXPECT_EQ(terminal.flushes, flushes);  // nothing changed: nothing sent, not even a refresh
+  const int flushes = terminal_.Flushes;
+  terminal_.Cells = 0;
+  presenter_.Present(Window);
+  EXPECT_EQ(terminal_.Cells, 0);
+  EXPECT_EQ(terminal_.Flushes, flushes);  // nothing changed: nothing sent, not even a refresh
 }
 
 }  // namespace

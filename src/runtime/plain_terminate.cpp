@@ -7,5 +7,5 @@
 
 namespace __cxxabiv1 {
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the runtime's own name for its handler.
-std::terminate_handler __terminate_handler = std::abort;
+std::terminate_handler terminateHandler = std::abort;
 }  // namespace __cxxabiv1

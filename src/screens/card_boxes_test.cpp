@@ -10,7 +10,7 @@
 
 namespace {
 
-using Rows = std::vector<std::string>;
+using TRows = std::vector<std::string>;
 
 TCards Hand(std::initializer_list<THandSlot> slots) {
   TCards hand;
@@ -25,7 +25,7 @@ const THandSlot FaceDown{{3, "K", 10}, false};
 TEST(DrawHand, AFaceUpTenBesideAFaceDownCard) {
   TWindow window(78, 28);
   DrawHand(window, Hand({TenOfHearts, FaceDown}), 2, TSide::Player);
-  EXPECT_EQ(TextRows(window, {1, 17, 26, 9}), (Rows{
+  EXPECT_EQ(TextRows(window, {1, 17, 26, 9}), (TRows{
                                                   " -----------  ----------- ",
                                                   " |10       |  |         | ",
                                                   " |         |  |         | ",
@@ -38,7 +38,7 @@ TEST(DrawHand, AFaceUpTenBesideAFaceDownCard) {
                                               }));
   EXPECT_EQ(
       TextColourRows(window, {1, 18, 26, 4}),
-      (Rows{
+      (TRows{
           "wkrrkkkkkkkkwwkkkkkkkkkkkw", "wkkkkkkkkkkkwwkkkkkkkkkkkw", "wkkkkkkkkkkkwwkkkkkkkkkkkw",
           "wkrrrrrrrkkkwwkkkkkkkkkkkw",  // the label's blanks too
       }));
@@ -84,9 +84,9 @@ TEST(ClearTable, BlanksCardsAndMessagesOnly) {
   DrawHand(window, Hand({TenOfHearts, FaceDown}), 2, TSide::Player);
   ShowResult(window, TRoundResult::StandOff);
   ShowResult(window, TRoundResult::PlayerWins);
-  const Rows before = TextRows(window);
+  const TRows before = TextRows(window);
   ClearTable(window);
-  const Rows after = TextRows(window);
+  const TRows after = TextRows(window);
   for (int row = 1; row <= 28; ++row) {
     const auto& was = before[static_cast<std::size_t>(row - 1)];
     const auto& is = after[static_cast<std::size_t>(row - 1)];

@@ -10,7 +10,7 @@ namespace {
 
 TEST(ShowHelp, TheWholeScreenWaitingForEnter) {
   TWindow window(78, 28);
-  ScriptedKeys keys;  // no Enter: the screen as it waits
+  TScriptedKeys keys;  // no Enter: the screen as it waits
   EXPECT_FALSE(ShowHelp(window, keys, "v1.0, September 2022"));
   EXPECT_TRUE(MatchesGolden(window, "help"));
   EXPECT_EQ(window.CursorColumn(), 32);
@@ -22,7 +22,7 @@ TEST(ShowHelp, TheWholeScreenWaitingForEnter) {
 
 TEST(ShowHelp, EnterEndsItAndWhatWasTypedEchoesThenGoes) {
   TWindow window(78, 28);
-  ScriptedKeys keys;
+  TScriptedKeys keys;
   keys.Type("ab\bc\x1bxy\r").Type("N");
   EXPECT_TRUE(ShowHelp(window, keys, "v1"));
   EXPECT_EQ(RowText(window, 26), "Hit ENTER to start the game... xy");
@@ -32,7 +32,7 @@ TEST(ShowHelp, EnterEndsItAndWhatWasTypedEchoesThenGoes) {
 
 TEST(ShowHelp, AWindowOfFewerRowsScrollsThePromptToTheBottom) {
   TWindow window(78, 24);
-  ScriptedKeys keys;
+  TScriptedKeys keys;
   ShowHelp(window, keys, "");
   EXPECT_EQ(RowText(window, 24), "Hit ENTER to start the game...");
   EXPECT_EQ(RowText(window, 1), HelpLines[0]);  // the title and the empty row went up

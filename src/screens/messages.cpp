@@ -8,9 +8,9 @@
 namespace {
 
 struct TMessage {
-  const char* text;
-  std::uint8_t row;
-  std::uint8_t colour;
+  const char* Text;
+  std::uint8_t Row;
+  std::uint8_t Colour;
 };
 
 // By TRoundResult: the player's side gets its own results, the dealer's the others.
@@ -25,9 +25,9 @@ constexpr std::array<TMessage, 4> Messages = {{
 
 void ShowResult(TWindow& window, TRoundResult kind) {
   const TMessage& message = Messages[static_cast<std::size_t>(kind)];
-  window.MoveCursor(MessageColumn, message.row);
-  window.SetTextColour(message.colour);
-  window.WriteText(message.text);
+  window.MoveCursor(MessageColumn, message.Row);
+  window.SetTextColour(message.Colour);
+  window.WriteText(message.Text);
   window.SetTextColour(LightGray);
 }
 

@@ -10,22 +10,22 @@
 namespace {
 
 TEST(ShowResult, EachMessageAtItsPlaceInItsColour) {
-  struct Case {
-    TRoundResult kind;
-    int row;
-    const char* text;
-    char colour;
+  struct TCase {
+    TRoundResult Kind;
+    int Row;
+    const char* Text;
+    char Colour;
   };
-  for (const Case& c : std::vector<Case>{{TRoundResult::PlayerBusted, 15, "You busted!", 'R'},
-                                         {TRoundResult::PlayerWins, 15, "You win!", 'G'},
-                                         {TRoundResult::DealerWins, 3, "Dealer wins", 'R'},
-                                         {TRoundResult::StandOff, 3, "Stand-off", 'Y'}}) {
+  for (const TCase& c : std::vector<TCase>{{TRoundResult::PlayerBusted, 15, "You busted!", 'R'},
+                                           {TRoundResult::PlayerWins, 15, "You win!", 'G'},
+                                           {TRoundResult::DealerWins, 3, "Dealer wins", 'R'},
+                                           {TRoundResult::StandOff, 3, "Stand-off", 'Y'}}) {
     TWindow window(78, 28);
-    ShowResult(window, c.kind);
-    const std::size_t length = std::string(c.text).size();
-    EXPECT_EQ(RowText(window, c.row), std::string(49, ' ') + c.text);
-    EXPECT_EQ(TextColourRows(window, {50, c.row, static_cast<int>(length), 1})[0],
-              std::string(length, c.colour));
+    ShowResult(window, c.Kind);
+    const std::size_t length = std::string(c.Text).size();
+    EXPECT_EQ(RowText(window, c.Row), std::string(49, ' ') + c.Text);
+    EXPECT_EQ(TextColourRows(window, {50, c.Row, static_cast<int>(length), 1})[0],
+              std::string(length, c.Colour));
     EXPECT_EQ(window.Attribute(), 0x07);
   }
 }

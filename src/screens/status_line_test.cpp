@@ -7,15 +7,15 @@
 
 namespace {
 
-struct StatusCase {
-  const char* name;
-  int dealer, playerHard, playerSoft, dealerScore, playerScore;
-  const char* dealerRow;
-  const char* playerRow;
+struct TStatusCase {
+  const char* Name;
+  int Dealer, PlayerHard, PlayerSoft, DealerScore, PlayerScore;
+  const char* DealerRow;
+  const char* PlayerRow;
 };
 
 TEST(ShowStatus, WritesValuesAndScoresAtTheirColumns) {
-  const std::vector<StatusCase> cases = {
+  const std::vector<TStatusCase> cases = {
       {"a new match", NoValue, NoValue, NoValue, 0, 0, "Dealer: -               Game score: 0",
        "Player: -               Game score: 0"},
       {"after a deal", NoValue, 12, 22, 3, 1, "Dealer: ?               Game score: 3",
@@ -29,11 +29,11 @@ TEST(ShowStatus, WritesValuesAndScoresAtTheirColumns) {
       {"the dealer's Blackjack", BlackjackMark, 20, 20, 0, 0,
        "Dealer: Blackjack!      Game score: 0", "Player: 20              Game score: 0"},
   };
-  for (const StatusCase& c : cases) {
+  for (const TStatusCase& c : cases) {
     TWindow window(78, 28);
-    ShowStatus(window, c.dealer, c.playerHard, c.playerSoft, c.dealerScore, c.playerScore);
-    EXPECT_EQ(RowText(window, 3), c.dealerRow) << c.name;
-    EXPECT_EQ(RowText(window, 15), c.playerRow) << c.name;
+    ShowStatus(window, c.Dealer, c.PlayerHard, c.PlayerSoft, c.DealerScore, c.PlayerScore);
+    EXPECT_EQ(RowText(window, 3), c.DealerRow) << c.Name;
+    EXPECT_EQ(RowText(window, 15), c.PlayerRow) << c.Name;
   }
 }
 

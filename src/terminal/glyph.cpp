@@ -15,7 +15,7 @@ char32_t CodePoint(std::string_view bytes) {
 
 bool InOneColumnTable(char32_t c) {
   struct TRange {
-    char32_t first, last;
+    char32_t First, Last;
   };
   static constexpr TRange NotOneColumn[] = {
       {0x0300, 0x036F}, {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x206F}, {0x20D0, 0x20FF},
@@ -23,7 +23,7 @@ bool InOneColumnTable(char32_t c) {
   };
   if (c < 0xA0) return false;
   for (const TRange& range : NotOneColumn) {
-    if (c >= range.first && c <= range.last) return false;
+    if (c >= range.First && c <= range.Last) return false;
   }
   return c <= 0x052F || (c >= 0x1E00 && c <= 0x2BFF);
 }

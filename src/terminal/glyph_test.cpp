@@ -31,12 +31,12 @@ std::string GlyphOf(std::string_view text) {
 // mark, an invisible character, a wide one. Without the platform's widths, a table of characters
 // that are one column wide everywhere decides.
 TEST(Glyph, SendsOnlyOneColumnCharactersAsThemselves) {
-  struct Case {
-    const char* name;
-    std::string_view text;
-    bool itself;
+  struct TCase {
+    const char* Name;
+    std::string_view Text;
+    bool Itself;
   };
-  const std::vector<Case> cases = {
+  const std::vector<TCase> cases = {
       {"e acute", "\xC3\xA9", true},
       {"box drawing", "\xE2\x94\x80", true},
       {"combining acute", "\xCC\x81", false},
@@ -47,8 +47,8 @@ TEST(Glyph, SendsOnlyOneColumnCharactersAsThemselves) {
       {"emoji", "\xF0\x9F\x98\x80", false},
       {"C1 control", "\xC2\x9B", false},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(GlyphOf(c.text), c.itself ? std::string(c.text) : "?") << c.name;
+  for (const TCase& c : cases) {
+    EXPECT_EQ(GlyphOf(c.Text), c.Itself ? std::string(c.Text) : "?") << c.Name;
   }
   // The platform's widths, where it has them, decide instead.
   TWindow window(2, 1);

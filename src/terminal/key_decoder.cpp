@@ -39,25 +39,25 @@ TModifiers ModifiersOf(const std::vector<int>& numbers, std::size_t at) {
 // The second code of a CSI key sequence that ends in final, after its parameters.
 std::optional<std::uint8_t> CsiCode(char final, const std::vector<int>& numbers) {
   if (final == 'Z') return ShiftTabCode;
-  if (const TFinalKey* letter = FindRow(LetterFinals, &TFinalKey::final, final)) {
-    return ExtendedCode(letter->key, ModifiersOf(numbers, 1));
+  if (const TFinalKey* letter = FindRow(LetterFinals, &TFinalKey::Final, final)) {
+    return ExtendedCode(letter->Key, ModifiersOf(numbers, 1));
   }
-  if (const TFinalKey* arrow = FindRow(RxvtCsiArrows, &TFinalKey::final, final)) {
-    return ExtendedCode(arrow->key, arrow->carried);
+  if (const TFinalKey* arrow = FindRow(RxvtCsiArrows, &TFinalKey::Final, final)) {
+    return ExtendedCode(arrow->Key, arrow->Carried);
   }
-  const TNumberedFinal* numberedFinal = FindRow(NumberedFinals, &TNumberedFinal::final, final);
-  const TNumberedKey* numbered = FindRow(NumberedKeys, &TNumberedKey::number, numbers[0]);
+  const TNumberedFinal* numberedFinal = FindRow(NumberedFinals, &TNumberedFinal::Final, final);
+  const TNumberedKey* numbered = FindRow(NumberedKeys, &TNumberedKey::Number, numbers[0]);
   if (numberedFinal == nullptr || numbered == nullptr) return std::nullopt;
-  return ExtendedCode(numbered->key, Combined(Combined(ModifiersOf(numbers, 1), numbered->carried),
-                                              numberedFinal->carried));
+  return ExtendedCode(numbered->Key, Combined(Combined(ModifiersOf(numbers, 1), numbered->Carried),
+                                              numberedFinal->Carried));
 }
 
 // What may follow ESC to start more than an Alt key, and how long after the ESC it may come.
 enum class TIntroduced : std::uint8_t { Csi, Ss3, String };
 struct TIntroducer {
-  char byte;
-  TIntroduced kind;
-  TKeyDecoder::TMillis window;
+  char Byte;
+  TIntroduced Kind;
+  TKeyDecoder::TMillis Window;
 };
 constexpr TKeyDecoder::TMillis Slow = TKeyDecoder::SequenceWindow;
 constexpr std::array<TIntroducer, 7> Introducers = {{
@@ -72,19 +72,19 @@ constexpr std::array<TIntroducer, 7> Introducers = {{
 }};
 
 const TIntroducer* FindIntroducer(char byte) {
-  return FindRow(Introducers, &TIntroducer::byte, byte);
+  return FindRow(Introducers, &TIntroducer::Byte, byte);
 }
 
 // How long after ESC the byte may come and still belong to it.
 TKeyDecoder::TMillis WindowAfterEscape(char byte) {
   const TIntroducer* introducer = FindIntroducer(byte);
-  return introducer ? introducer->window : TKeyDecoder::EscapeWindow;
+  return introducer ? introducer->Window : TKeyDecoder::EscapeWindow;
 }
 
 // CSI sequences after which what the terminal sends is no key at all.
 struct TReportStart {
-  std::string_view body;  // after ESC [
-  TReportFilter::TKind swallow;
+  std::string_view Body;  // after ESC [
+  TReportFilter::TKind Swallow;
 };
 constexpr std::array<TReportStart, 2> ReportStarts = {{
     {"M", TReportFilter::TKind::MouseBytes},  // an X10 or normal mouse report
@@ -200,7 +200,7 @@ TKeyDecoder::TVerdict TKeyDecoder::Settle() {
   if (longer != terminalKeys_.end() && longer->first.starts_with(pending_)) return TVerdict::Wait;
 
   if (const TIntroducer* introducer = FindIntroducer(pending_[1])) {
-    switch (introducer->kind) {
+    switch (introducer->Kind) {
       case TIntroduced::Csi:
         return SettleCsi();
       case TIntroduced::Ss3:
@@ -227,8 +227,8 @@ TKeyDecoder::TVerdict TKeyDecoder::SettleCsi() {
   const bool rxvtFinal = last == '$';  // rxvt ends its shifted keys with $, which is no final byte
   if (IsParameterByte(last) || (IsIntermediateByte(last) && !rxvtFinal)) return TVerdict::Wait;
   if (!IsFinalByte(last) && !rxvtFinal) return TVerdict::Abandon;
-  if (const TReportStart* report = FindRow(ReportStarts, &TReportStart::body, body)) {
-    reports_.Start(report->swallow);
+  if (const TReportStart* report = FindRow(ReportStarts, &TReportStart::Body, body)) {
+    reports_.Start(report->Swallow);
     return TVerdict::Done;
   }
   // Private or intermediate bytes among the parameters make it no key.
@@ -240,8 +240,8 @@ TKeyDecoder::TVerdict TKeyDecoder::SettleCsi() {
 
 TKeyDecoder::TVerdict TKeyDecoder::SettleLinuxFunctionKey(std::string_view after) {
   if (after.empty()) return TVerdict::Wait;
-  if (const TFinalKey* key = FindRow(LinuxFunctionFinals, &TFinalKey::final, after[0])) {
-    Extended(ExtendedCode(key->key, key->carried));
+  if (const TFinalKey* key = FindRow(LinuxFunctionFinals, &TFinalKey::Final, after[0])) {
+    Extended(ExtendedCode(key->Key, key->Carried));
   }
   return TVerdict::Done;
 }
@@ -256,10 +256,10 @@ TKeyDecoder::TVerdict TKeyDecoder::SettleSs3() {
   // xterm puts the modifier right after SS3: ESC O 5 A, ESC O 5 k.
   const std::vector<int> numbers = Parameters(body.substr(0, body.size() - 1));
   const TModifiers modifiers = ModifiersOf(numbers, numbers.empty() ? 0 : numbers.size() - 1);
-  if (const TFinalKey* letter = FindRow(LetterFinals, &TFinalKey::final, last)) {
-    Extended(ExtendedCode(letter->key, modifiers));
-  } else if (const TFinalKey* arrow = FindRow(RxvtSs3Arrows, &TFinalKey::final, last)) {
-    Extended(ExtendedCode(arrow->key, arrow->carried));
+  if (const TFinalKey* letter = FindRow(LetterFinals, &TFinalKey::Final, last)) {
+    Extended(ExtendedCode(letter->Key, modifiers));
+  } else if (const TFinalKey* arrow = FindRow(RxvtSs3Arrows, &TFinalKey::Final, last)) {
+    Extended(ExtendedCode(arrow->Key, arrow->Carried));
   } else if (const TKeypadKey* keypad = FindKeypadKey(last)) {
     Keypad(*keypad, modifiers);
   }
@@ -268,7 +268,7 @@ TKeyDecoder::TVerdict TKeyDecoder::SettleSs3() {
 
 void TKeyDecoder::Keypad(const TKeypadKey& key, TModifiers modifiers) {
   if (!modifiers.Ctrl && !modifiers.Alt) {
-    codes_.push_back(key.typed);
+    codes_.push_back(key.Typed);
   } else if (const auto code = KeypadCode(key, modifiers)) {
     Extended(*code);
   }

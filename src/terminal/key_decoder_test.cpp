@@ -12,16 +12,16 @@
 
 namespace {
 
-using Codes = std::vector<int>;
+using TCodes = std::vector<int>;
 
-Codes Drain(TKeyDecoder& decoder) {
-  Codes codes;
+TCodes Drain(TKeyDecoder& decoder) {
+  TCodes codes;
   while (const auto code = decoder.Next()) codes.push_back(*code);
   return codes;
 }
 
 // Feeds all bytes at once and lets the escape window close.
-Codes Decode(const std::string& bytes) {
+TCodes Decode(const std::string& bytes) {
   TKeyDecoder decoder;
   decoder.Feed(bytes, 1000);
   decoder.Tick(1000 + TKeyDecoder::SequenceWindow);
@@ -30,60 +30,62 @@ Codes Decode(const std::string& bytes) {
 
 // A row of the key table with the name of its group.
 struct TGroupedKey {
-  const char* group;
-  TKeyCase key;
+  const char* Group;
+  TKeyCase Key;
 };
 
 void PrintTo(const TGroupedKey& c, std::ostream* os) {
-  *os << c.group << ": " << c.key.key;
+  *os << c.Group << ": " << c.Key.Key;
 }
 
 std::vector<TGroupedKey> EveryKey() {
   std::vector<TGroupedKey> keys;
   for (const TKeyGroup& group : KeyTable()) {
-    for (const TKeyCase& key : group.keys) keys.push_back({group.name, key});
+    for (const TKeyCase& key : group.Keys) keys.push_back({group.Name, key});
   }
   return keys;
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
 class TerminalBytes : public testing::TestWithParam<TGroupedKey> {};
 
 TEST_P(TerminalBytes, GivePcKeyCodes) {
-  EXPECT_EQ(Decode(GetParam().key.bytes), GetParam().key.codes);
+  EXPECT_EQ(Decode(GetParam().Key.Bytes), GetParam().Key.Codes);
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyTable, TerminalBytes, testing::ValuesIn(EveryKey()),
                          [](const testing::TestParamInfo<TGroupedKey>& test) {
-                           return CaseName(std::string(test.param.group) + " " +
-                                           test.param.key.key);
+                           return CaseName(std::string(test.param.Group) + " " +
+                                           test.param.Key.Key);
                          });
 
 // Bytes as a slow link delivers them: each chunk at its time in milliseconds.
 struct TChunk {
-  TKeyDecoder::TMillis at;
-  std::string bytes;
+  TKeyDecoder::TMillis At;
+  std::string Bytes;
 };
 struct TTimedCase {
-  const char* name;
-  std::vector<TChunk> chunks;
-  Codes codes;
+  const char* Name;
+  std::vector<TChunk> Chunks;
+  TCodes Codes;
 };
 
 void PrintTo(const TTimedCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
 class SlowLink : public testing::TestWithParam<TTimedCase> {};
 
 std::string TimedName(const testing::TestParamInfo<TTimedCase>& info) {
-  return CaseName(info.param.name);
+  return CaseName(info.param.Name);
 }
 
 TEST_P(SlowLink, GivesTheKeysThatWereSent) {
   TKeyDecoder decoder;
-  for (const TChunk& chunk : GetParam().chunks) decoder.Feed(chunk.bytes, chunk.at);
-  decoder.Tick(GetParam().chunks.back().at + TKeyDecoder::SequenceWindow);
-  EXPECT_EQ(Drain(decoder), GetParam().codes);
+  for (const TChunk& chunk : GetParam().Chunks) decoder.Feed(chunk.Bytes, chunk.At);
+  decoder.Tick(GetParam().Chunks.back().At + TKeyDecoder::SequenceWindow);
+  EXPECT_EQ(Drain(decoder), GetParam().Codes);
   EXPECT_EQ(decoder.Deadline(), std::nullopt);
 }
 
@@ -133,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeyDecoder, LoneEscapeWaitsForTheSequenceWindowToClose) {
   TKeyDecoder decoder;
   decoder.Feed("\x1b", 100);
-  EXPECT_EQ(Drain(decoder), Codes{});
+  EXPECT_EQ(Drain(decoder), TCodes{});
   ASSERT_EQ(decoder.Deadline(), 100 + TKeyDecoder::SequenceWindow);
   decoder.Tick(100 + TKeyDecoder::SequenceWindow - 1);
-  EXPECT_EQ(Drain(decoder), Codes{});
+  EXPECT_EQ(Drain(decoder), TCodes{});
   decoder.Tick(100 + TKeyDecoder::SequenceWindow);
-  EXPECT_EQ(Drain(decoder), Codes{control_code::Escape});
+  EXPECT_EQ(Drain(decoder), TCodes{control_code::Escape});
   EXPECT_EQ(decoder.Deadline(), std::nullopt);
 }
 
@@ -146,7 +148,7 @@ TEST(KeyDecoder, AnUnfinishedSequenceIsDroppedWhenItsWindowCloses) {
   TKeyDecoder decoder;
   decoder.Feed("\x1b[1;", 0);
   decoder.Tick(TKeyDecoder::SequenceWindow);
-  EXPECT_EQ(Drain(decoder), Codes{});
+  EXPECT_EQ(Drain(decoder), TCodes{});
   EXPECT_EQ(decoder.Deadline(), std::nullopt);
 }
 
@@ -155,7 +157,7 @@ TEST(KeyDecoder, TheTerminalsOwnKeyStringsComeFirst) {
   decoder.AddSequence("\x1b[15;9~", TNamedKey::F5, Ctrl);
   decoder.AddSequence("\x1bOx", TNamedKey::Up);  // shadows keypad 8
   decoder.Feed("\x1b[15;9~\x1bOx", 0);
-  EXPECT_EQ(Drain(decoder), (Codes{0, 98, 0, 72}));
+  EXPECT_EQ(Drain(decoder), (TCodes{0, 98, 0, 72}));
 }
 
 TEST(KeyDecoder, AStringIsSettledByItsDeadline) {
@@ -166,7 +168,7 @@ TEST(KeyDecoder, AStringIsSettledByItsDeadline) {
   decoder.Tick(300 + TKeyDecoder::SequenceWindow);
   EXPECT_EQ(decoder.Deadline(), std::nullopt);
   decoder.Feed("d", 900);
-  EXPECT_EQ(Drain(decoder), Codes{'d'});
+  EXPECT_EQ(Drain(decoder), TCodes{'d'});
 }
 
 }  // namespace

@@ -6,34 +6,34 @@
 #include "console/control_codes.h"
 
 namespace {
-using K = TNamedKey;
+using TK = TNamedKey;
 }  // namespace
 
 // Each key's second codes: plain, with Shift (which changes only the function keys'), with Ctrl
 // and with Alt.
 constexpr std::array<TNamedKeyCodes, 22> NamedKeys = {{
-    {K::Up, "Up", 72, 72, 141, 152},
-    {K::Down, "Down", 80, 80, 145, 160},
-    {K::Left, "Left", 75, 75, 115, 155},
-    {K::Right, "Right", 77, 77, 116, 157},
-    {K::Home, "Home", 71, 71, 119, 151},
-    {K::End, "End", 79, 79, 117, 159},
-    {K::PageUp, "PgUp", 73, 73, 132, 153},
-    {K::PageDown, "PgDn", 81, 81, 118, 161},
-    {K::Insert, "Insert", 82, 82, 146, 162},
-    {K::Delete, "Delete", 83, 83, 147, 163},
-    {K::F1, "F1", 59, 84, 94, 104},
-    {K::F2, "F2", 60, 85, 95, 105},
-    {K::F3, "F3", 61, 86, 96, 106},
-    {K::F4, "F4", 62, 87, 97, 107},
-    {K::F5, "F5", 63, 88, 98, 108},
-    {K::F6, "F6", 64, 89, 99, 109},
-    {K::F7, "F7", 65, 90, 100, 110},
-    {K::F8, "F8", 66, 91, 101, 111},
-    {K::F9, "F9", 67, 92, 102, 112},
-    {K::F10, "F10", 68, 93, 103, 113},
-    {K::F11, "F11", 133, 135, 137, 139},
-    {K::F12, "F12", 134, 136, 138, 140},  // F11 and F12 came later, with codes after the rest
+    {TK::Up, "Up", 72, 72, 141, 152},
+    {TK::Down, "Down", 80, 80, 145, 160},
+    {TK::Left, "Left", 75, 75, 115, 155},
+    {TK::Right, "Right", 77, 77, 116, 157},
+    {TK::Home, "Home", 71, 71, 119, 151},
+    {TK::End, "End", 79, 79, 117, 159},
+    {TK::PageUp, "PgUp", 73, 73, 132, 153},
+    {TK::PageDown, "PgDn", 81, 81, 118, 161},
+    {TK::Insert, "Insert", 82, 82, 146, 162},
+    {TK::Delete, "Delete", 83, 83, 147, 163},
+    {TK::F1, "F1", 59, 84, 94, 104},
+    {TK::F2, "F2", 60, 85, 95, 105},
+    {TK::F3, "F3", 61, 86, 96, 106},
+    {TK::F4, "F4", 62, 87, 97, 107},
+    {TK::F5, "F5", 63, 88, 98, 108},
+    {TK::F6, "F6", 64, 89, 99, 109},
+    {TK::F7, "F7", 65, 90, 100, 110},
+    {TK::F8, "F8", 66, 91, 101, 111},
+    {TK::F9, "F9", 67, 92, 102, 112},
+    {TK::F10, "F10", 68, 93, 103, 113},
+    {TK::F11, "F11", 133, 135, 137, 139},
+    {TK::F12, "F12", 134, 136, 138, 140},  // F11 and F12 came later, with codes after the rest
 }};
 
 namespace {
@@ -41,7 +41,7 @@ namespace {
 // ExtendedCode finds a key's row by its number.
 constexpr bool InKeyOrder() {
   for (std::size_t i = 0; i < NamedKeys.size(); ++i) {
-    if (NamedKeys[i].key != static_cast<TNamedKey>(i)) return false;
+    if (NamedKeys[i].Key != static_cast<TNamedKey>(i)) return false;
   }
   return true;
 }
@@ -49,15 +49,15 @@ static_assert(InKeyOrder(), "NamedKeys has one row a key, in the order of TNamed
 
 // The PC scan codes of the letter rows, by their position on the keyboard.
 struct TLetterRow {
-  std::string_view letters;
-  std::uint8_t first;
+  std::string_view Letters;
+  std::uint8_t First;
 };
 constexpr std::array<TLetterRow, 3> LetterRows = {
     {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}}};
 
 struct TAltSymbol {
-  std::uint8_t byte;
-  std::uint8_t code;
+  std::uint8_t Byte;
+  std::uint8_t Code;
 };
 constexpr std::array<TAltSymbol, 16> AltSymbols = {{
     {'0', 129},
@@ -105,13 +105,13 @@ const std::array<TKeypadKey, 18> KeypadKeys = {{
 
 const TKeypadKey* FindKeypadKey(char final) {
   for (const TKeypadKey& key : KeypadKeys) {
-    if (key.final == final) return &key;
+    if (key.Final == final) return &key;
   }
   return nullptr;
 }
 
 std::optional<std::uint8_t> KeypadCode(const TKeypadKey& key, TModifiers modifiers) {
-  const std::uint8_t code = modifiers.Alt ? key.alt : modifiers.Ctrl ? key.ctrl : 0;
+  const std::uint8_t code = modifiers.Alt ? key.Alt : modifiers.Ctrl ? key.Ctrl : 0;
   if (code == 0) return std::nullopt;
   return code;
 }
@@ -124,21 +124,21 @@ TModifiers TModifiers::FromParameter(int parameter) {
 
 std::uint8_t ExtendedCode(TNamedKey key, TModifiers modifiers) {
   const TNamedKeyCodes& codes = NamedKeys[static_cast<std::size_t>(key)];
-  if (modifiers.Alt) return codes.alt;
-  if (modifiers.Ctrl) return codes.ctrl;
-  if (modifiers.Shift) return codes.shift;
-  return codes.plain;
+  if (modifiers.Alt) return codes.Alt;
+  if (modifiers.Ctrl) return codes.Ctrl;
+  if (modifiers.Shift) return codes.Shift;
+  return codes.Plain;
 }
 
 std::optional<std::uint8_t> AltCode(std::uint8_t byte) {
   const std::uint8_t lower = (byte >= 'A' && byte <= 'Z') ? byte + ('a' - 'A') : byte;
   for (const TLetterRow& row : LetterRows) {
-    const auto at = row.letters.find(static_cast<char>(lower));
-    if (at != std::string_view::npos) return static_cast<std::uint8_t>(row.first + at);
+    const auto at = row.Letters.find(static_cast<char>(lower));
+    if (at != std::string_view::npos) return static_cast<std::uint8_t>(row.First + at);
   }
   if (byte >= '1' && byte <= '9') return static_cast<std::uint8_t>(120 + (byte - '1'));
   for (const TAltSymbol& symbol : AltSymbols) {
-    if (symbol.byte == byte) return symbol.code;
+    if (symbol.Byte == byte) return symbol.Code;
   }
   return std::nullopt;
 }

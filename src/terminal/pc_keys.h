@@ -50,12 +50,12 @@ constexpr TModifiers CtrlShift{.Shift = true, .Ctrl = true};
 
 // A named key: its name as a person says it, and its second code plain and with each modifier.
 struct TNamedKeyCodes {
-  TNamedKey key;
-  std::string_view name;
-  std::uint8_t plain;
-  std::uint8_t shift;
-  std::uint8_t ctrl;
-  std::uint8_t alt;
+  TNamedKey Key;
+  std::string_view Name;
+  std::uint8_t Plain;
+  std::uint8_t Shift;
+  std::uint8_t Ctrl;
+  std::uint8_t Alt;
 };
 // One row a key, in the order of TNamedKey.
 extern const std::array<TNamedKeyCodes, 22> NamedKeys;
@@ -74,11 +74,11 @@ constexpr std::uint8_t ShiftTabCode = 15;
 // final byte, with xterm's modifier parameter between them when a modifier is held): what it
 // types, and its second codes with Ctrl and with Alt, 0 where the PC gives it none.
 struct TKeypadKey {
-  char final;
-  std::string_view name;
-  std::uint8_t typed;
-  std::uint8_t ctrl;
-  std::uint8_t alt;
+  char Final;
+  std::string_view Name;
+  std::uint8_t Typed;
+  std::uint8_t Ctrl;
+  std::uint8_t Alt;
 };
 extern const std::array<TKeypadKey, 18> KeypadKeys;
 

@@ -11,9 +11,9 @@
 
 // A final byte that names a key, and the modifiers that the final itself stands for.
 struct TFinalKey {
-  char final;
-  TNamedKey key;
-  TModifiers carried;
+  char Final;
+  TNamedKey Key;
+  TModifiers Carried;
 };
 
 // xterm's cursor and first function keys, after CSI or SS3, with a modifier parameter or none.
@@ -26,16 +26,16 @@ extern const std::array<TFinalKey, 5> LinuxFunctionFinals;
 
 // A key numbered in CSI n ~ (VT220, xterm, rxvt, the Linux console).
 struct TNumberedKey {
-  int number;
-  TNamedKey key;
-  TModifiers carried;
+  int Number;
+  TNamedKey Key;
+  TModifiers Carried;
 };
 extern const std::array<TNumberedKey, 28> NumberedKeys;
 
 // The finals of a numbered key: xterm's ~, and rxvt's $, ^ and @ that stand for modifiers.
 struct TNumberedFinal {
-  char final;
-  TModifiers carried;
+  char Final;
+  TModifiers Carried;
 };
 extern const std::array<TNumberedFinal, 4> NumberedFinals;
 

@@ -22,49 +22,50 @@ using TLog = std::vector<std::string>;
 // The reader on a fake terminal, input and session, with one log for all of them.
 struct TReader {
   explicit TReader(std::vector<TScriptedWait> waits, std::vector<TKeyString> strings = {})
-      : input(std::move(waits), session, log), keys(input, session, presenter, window, strings) {
-    keys.OnIdle([this] { log.push_back("idle"); });
+      : Input(std::move(waits), Session, Log), Keys(Input, Session, Presenter, Window, strings) {
+    Keys.OnIdle([this] { Log.push_back("idle"); });
   }
 
   // Reads until the keys end, logging each code and the end.
   void ReadAll() {
-    while (const auto code = keys.ReadKeyCode()) log.push_back("key " + std::to_string(*code));
-    log.push_back("end");
+    while (const auto code = Keys.ReadKeyCode()) Log.push_back("key " + std::to_string(*code));
+    Log.push_back("end");
   }
 
-  TLog log;
-  FakeTerminal terminal{{80, 28}};
-  TWindow window{78, 28};
-  TPresenter presenter{terminal, true};
-  FakeSession session{log};
-  FakeInput input;
-  TTerminalKeys keys;
+  TLog Log;
+  TFakeTerminal Terminal{{80, 28}};
+  TWindow Window{78, 28};
+  TPresenter Presenter{Terminal, true};
+  TFakeSession Session{Log};
+  TFakeInput Input;
+  TTerminalKeys Keys;
 };
 
 struct TLoopCase {
-  const char* name;
-  std::vector<TScriptedWait> waits;
-  TLog log;
-  int endSignal = 0;
-  bool jobControl = true;
+  const char* Name;
+  std::vector<TScriptedWait> Waits;
+  TLog Log;
+  int EndSignal = 0;
+  bool JobControl = true;
 };
 
 void PrintTo(const TLoopCase& c, std::ostream* out) {
-  *out << c.name;
+  *out << c.Name;
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
 class TerminalKeysLoop : public testing::TestWithParam<TLoopCase> {};
 
 TEST_P(TerminalKeysLoop, LogsItsWaitsSignalsAndKeysInOrder) {
   const TLoopCase& c = GetParam();
-  TReader reader(c.waits);
-  reader.session.jobControl = c.jobControl;
+  TReader reader(c.Waits);
+  reader.Session.HasJobControl = c.JobControl;
   reader.ReadAll();
-  EXPECT_EQ(reader.log, c.log);
-  EXPECT_EQ(reader.keys.EndSignal(), c.endSignal);
+  EXPECT_EQ(reader.Log, c.Log);
+  EXPECT_EQ(reader.Keys.EndSignal(), c.EndSignal);
   // Once ended, the keys stay ended without another wait.
-  EXPECT_EQ(reader.keys.ReadKeyCode(), std::nullopt);
-  EXPECT_EQ(reader.log.size(), c.log.size());
+  EXPECT_EQ(reader.Keys.ReadKeyCode(), std::nullopt);
+  EXPECT_EQ(reader.Log.size(), c.Log.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
              {.Event = TEvent::Timeout, .Elapsed = 500}},
             {"idle", "wait", "wait 500", "wait 500", "key 0", "key 26", "idle", "wait", "end"}},
         TLoopCase{"the end of input", {{.Event = TEvent::End}}, {"idle", "wait", "end"}}),
-    [](const testing::TestParamInfo<TLoopCase>& test) { return CaseName(test.param.name); });
+    [](const testing::TestParamInfo<TLoopCase>& test) { return CaseName(test.param.Name); });
 
 TEST(TerminalKeys, PresentsTheWindowBeforeEachWaitAndRepaintsAfterAResize) {
   TReader reader({{.Event = TEvent::Bytes, .Bytes = "a"},
@@ -128,12 +129,12 @@ TEST(TerminalKeys, PresentsTheWindowBeforeEachWaitAndRepaintsAfterAResize) {
                   {.Event = TEvent::Interrupted, .Repaint = true}});
   std::vector<std::string> shown;
   std::vector<int> flushes;
-  reader.input.onWait = [&] {
-    shown.push_back(reader.terminal.Row(1));
-    flushes.push_back(reader.terminal.flushes);
+  reader.Input.OnWait = [&] {
+    shown.push_back(reader.Terminal.Row(1));
+    flushes.push_back(reader.Terminal.Flushes);
   };
-  while (const auto code = reader.keys.ReadKeyCode())
-    reader.window.WriteText(static_cast<char>(*code));
+  while (const auto code = reader.Keys.ReadKeyCode())
+    reader.Window.WriteText(static_cast<char>(*code));
   EXPECT_EQ(shown, (std::vector<std::string>{"", "a", "ab", "ab"}));
   // The resize draws the unchanged window anew.
   EXPECT_EQ(flushes, (std::vector<int>{1, 2, 3, 4}));
@@ -143,7 +144,7 @@ TEST(TerminalKeys, DecodesTheTerminalsOwnKeyStrings) {
   TReader reader({{.Event = TEvent::Bytes, .Bytes = "\x1b[99~"}},
                  {{"\x1b[99~", TNamedKey::F1, {}}});
   reader.ReadAll();
-  EXPECT_EQ(reader.log, (TLog{"idle", "wait", "key 0", "key 59", "idle", "wait", "end"}));
+  EXPECT_EQ(reader.Log, (TLog{"idle", "wait", "key 0", "key 59", "idle", "wait", "end"}));
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 namespace {
 
 struct TProblemText {
-  TTerminalProblem problem;
-  std::string_view text;  // {} stands for the terminal's type
-  std::string_view wayOut;
+  TTerminalProblem Problem;
+  std::string_view Text;  // {} stands for the terminal's type
+  std::string_view WayOut;
 };
 
 constexpr std::string_view SetType =
@@ -26,9 +26,9 @@ constexpr TProblemText ProblemTexts[] = {
 // The well-formed UTF-8 sequences by their first two bytes (the rest are all 80..BF), and whether
 // the character is printable: C0, DEL and C1 are controls that a terminal would act on.
 struct TSequence {
-  unsigned char firstLow, firstHigh, secondLow, secondHigh;
-  std::size_t length;
-  bool printable;
+  unsigned char FirstLow, FirstHigh, SecondLow, SecondHigh;
+  std::size_t Length;
+  bool Printable;
 };
 constexpr TSequence Sequences[] = {
     {0x00, 0x1F, 0, 0, 1, false},        // C0
@@ -54,13 +54,13 @@ bool InRange(char c, unsigned char low, unsigned char high) {
 // The well-formed sequence that starts text, if any.
 const TSequence* SequenceAt(std::string_view text) {
   for (const TSequence& sequence : Sequences) {
-    if (!InRange(text[0], sequence.firstLow, sequence.firstHigh)) continue;
-    if (sequence.length == 1) return &sequence;
-    if (text.size() < sequence.length ||
-        !InRange(text[1], sequence.secondLow, sequence.secondHigh)) {
+    if (!InRange(text[0], sequence.FirstLow, sequence.FirstHigh)) continue;
+    if (sequence.Length == 1) return &sequence;
+    if (text.size() < sequence.Length ||
+        !InRange(text[1], sequence.SecondLow, sequence.SecondHigh)) {
       continue;
     }
-    for (std::size_t i = 2; i < sequence.length; ++i) {
+    for (std::size_t i = 2; i < sequence.Length; ++i) {
       if (!InRange(text[i], 0x80, 0xBF)) return nullptr;
     }
     return &sequence;
@@ -74,8 +74,8 @@ std::string Printable(std::string_view text) {
   std::string shown;
   while (!text.empty()) {
     const TSequence* sequence = SequenceAt(text);
-    const std::size_t length = sequence != nullptr ? sequence->length : 1;
-    if (sequence != nullptr && sequence->printable) {
+    const std::size_t length = sequence != nullptr ? sequence->Length : 1;
+    if (sequence != nullptr && sequence->Printable) {
       shown += text.substr(0, length);
     } else {
       shown += '?';
@@ -89,9 +89,9 @@ std::string Printable(std::string_view text) {
 
 std::string ProblemMessage(TTerminalProblem problem, std::string_view type) {
   for (const TProblemText& entry : ProblemTexts) {
-    if (entry.problem != problem) continue;
+    if (entry.Problem != problem) continue;
     std::string message =
-        "blackjack: " + std::string(entry.text) + "; " + std::string(entry.wayOut);
+        "blackjack: " + std::string(entry.Text) + "; " + std::string(entry.WayOut);
     if (const auto at = message.find("{}"); at != std::string::npos) {
       message.replace(at, 2, Printable(type));
     }

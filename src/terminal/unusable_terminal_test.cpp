@@ -22,7 +22,7 @@ std::string Shown(std::string_view type) {
 // byte outside well-formed UTF-8 become '?'; printable text, ASCII or not, stays.
 TEST(ProblemMessage, NamesTheTypeWithoutItsControls) {
   struct TCase {
-    std::string type, shown;
+    std::string Type, Shown;
   };
   const std::vector<TCase> cases = {
       {"xterm-256color", "xterm-256color"},
@@ -47,7 +47,7 @@ TEST(ProblemMessage, NamesTheTypeWithoutItsControls) {
       {"\xc2", "?"},
       {"", ""},
   };
-  for (const TCase& c : cases) EXPECT_EQ(Shown(c.type), c.shown) << testing::PrintToString(c.type);
+  for (const TCase& c : cases) EXPECT_EQ(Shown(c.Type), c.Shown) << testing::PrintToString(c.Type);
 }
 
 TEST(ProblemMessage, NoneHasNoMessage) {
@@ -57,8 +57,8 @@ TEST(ProblemMessage, NoneHasNoMessage) {
 // The way out fits the problem: a lack of memory is no fault of TERM's.
 TEST(ProblemMessage, GivesTheWayOutOfEachProblem) {
   const struct {
-    TTerminalProblem problem;
-    const char* message;
+    TTerminalProblem Problem;
+    const char* Message;
   } cases[] = {
       {TTerminalProblem::CannotStart,
        "blackjack: the terminal of type 'xterm' cannot be started; set TERM to your terminal's "
@@ -67,7 +67,7 @@ TEST(ProblemMessage, GivesTheWayOutOfEachProblem) {
        "blackjack: not enough memory to start; close other programs, or make the window smaller, "
        "and try again"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ProblemMessage(c.problem, "xterm"), c.message);
+  for (const auto& c : cases) EXPECT_EQ(ProblemMessage(c.Problem, "xterm"), c.Message);
 }
 
 }  // namespace

@@ -10,28 +10,30 @@
 
 namespace {
 
-using K = TNamedKey;
+using TK = TNamedKey;
 
-// The virtual keys that name a key which types no character. The keypad's keys without NumLock
+// The virtual keys that name a Key which types no character. The keypad's keys without NumLock
 // come as these too, as a terminal's keypad sends them then.
 struct TVirtualNamedKey {
   std::uint16_t virtualKey;
-  TNamedKey key;
+  TNamedKey Key;
 };
-constexpr std::array<TVirtualNamedKey, 22> NamedKeys = {{
-    {VK_UP, K::Up},         {VK_DOWN, K::Down},     {VK_LEFT, K::Left},    {VK_RIGHT, K::Right},
-    {VK_HOME, K::Home},     {VK_END, K::End},       {VK_PRIOR, K::PageUp}, {VK_NEXT, K::PageDown},
-    {VK_INSERT, K::Insert}, {VK_DELETE, K::Delete}, {VK_F1, K::F1},        {VK_F2, K::F2},
-    {VK_F3, K::F3},         {VK_F4, K::F4},         {VK_F5, K::F5},        {VK_F6, K::F6},
-    {VK_F7, K::F7},         {VK_F8, K::F8},         {VK_F9, K::F9},        {VK_F10, K::F10},
-    {VK_F11, K::F11},       {VK_F12, K::F12},
+constexpr std::array<TVirtualNamedKey, 22> VirtualNamedKeys = {{
+    {VK_UP, TK::Up},         {VK_DOWN, TK::Down},     {VK_LEFT, TK::Left},
+    {VK_RIGHT, TK::Right},   {VK_HOME, TK::Home},     {VK_END, TK::End},
+    {VK_PRIOR, TK::PageUp},  {VK_NEXT, TK::PageDown}, {VK_INSERT, TK::Insert},
+    {VK_DELETE, TK::Delete}, {VK_F1, TK::F1},         {VK_F2, TK::F2},
+    {VK_F3, TK::F3},         {VK_F4, TK::F4},         {VK_F5, TK::F5},
+    {VK_F6, TK::F6},         {VK_F7, TK::F7},         {VK_F8, TK::F8},
+    {VK_F9, TK::F9},         {VK_F10, TK::F10},       {VK_F11, TK::F11},
+    {VK_F12, TK::F12},
 }};
 
-// The keypad's keys with NumLock, by the final of their SS3 sequence in KeypadKeys. (Keypad
+// The keypad's keys with NumLock, by the Final of their SS3 sequence in KeypadKeys. (Keypad
 // Enter is VK_RETURN with the enhanced flag.)
 struct TVirtualKeypadKey {
   std::uint16_t virtualKey;
-  char final;
+  char Final;
 };
 constexpr std::array<TVirtualKeypadKey, 16> KeypadVirtualKeys = {{
     {VK_MULTIPLY, 'j'},
@@ -54,8 +56,8 @@ constexpr std::array<TVirtualKeypadKey, 16> KeypadVirtualKeys = {{
 
 constexpr char Esc = '\033';
 
-bool Plain(TModifiers carried) {
-  return !carried.Shift && !carried.Alt && !carried.Ctrl;
+bool Plain(TModifiers Carried) {
+  return !Carried.Shift && !Carried.Alt && !Carried.Ctrl;
 }
 
 // xterm's modifier parameter: 1 + Shift 1 + Alt 2 + Ctrl 4.
@@ -63,22 +65,22 @@ int Parameter(TModifiers modifiers) {
   return 1 + (modifiers.Shift ? 1 : 0) + (modifiers.Alt ? 2 : 0) + (modifiers.Ctrl ? 4 : 0);
 }
 
-// The sequence a terminal of the xterm family sends for key with modifiers: CSI final or
-// CSI 1;m final for the keys of a letter, CSI n ~ or CSI n;m ~ for the numbered ones.
-std::string NamedKeySequence(TNamedKey key, TModifiers modifiers) {
+// The sequence a terminal of the xterm family sends for Key with modifiers: CSI Final or
+// CSI 1;m Final for the keys of a letter, CSI n ~ or CSI n;m ~ for the numbered ones.
+std::string NamedKeySequence(TNamedKey Key, TModifiers modifiers) {
   const int parameter = Parameter(modifiers);
   std::string sequence{Esc, '['};
-  const auto finish = [&](int number, char final) {
-    if (number != 1 || parameter > 1) sequence += std::to_string(number);
+  const auto finish = [&](int Number, char Final) {
+    if (Number != 1 || parameter > 1) sequence += std::to_string(Number);
     if (parameter > 1) sequence.append(1, ';').append(std::to_string(parameter));
-    sequence += final;
+    sequence += Final;
     return sequence;
   };
   for (const TFinalKey& row : LetterFinals) {
-    if (row.key == key && Plain(row.carried)) return finish(1, row.final);
+    if (row.Key == Key && Plain(row.Carried)) return finish(1, row.Final);
   }
   for (const TNumberedKey& row : NumberedKeys) {
-    if (row.key == key && Plain(row.carried)) return finish(row.number, '~');
+    if (row.Key == Key && Plain(row.Carried)) return finish(row.Number, '~');
   }
   return {};
 }
@@ -127,7 +129,7 @@ std::string TVirtualKeys::Typed(char32_t c, bool alt) {
 }
 
 std::string TVirtualKeys::Once(const TKeyPress& press) {
-  // Alt and a number on the keypad make a character, which comes with Alt's release.
+  // Alt and a Number on the keypad make a character, which comes with Alt's release.
   if (!press.Down) {
     return press.VirtualKey == VK_MENU && press.Character != 0 ? Typed(press.Character, false)
                                                                : std::string{};
@@ -137,19 +139,19 @@ std::string TVirtualKeys::Once(const TKeyPress& press) {
   const bool alt = (state & (key_state::LeftAlt | key_state::RightAlt)) != 0;
   const TModifiers modifiers{(state & key_state::Shift) != 0, alt, ctrl};
 
-  for (const TVirtualNamedKey& row : NamedKeys) {
-    if (row.virtualKey == press.VirtualKey) return NamedKeySequence(row.key, modifiers);
+  for (const TVirtualNamedKey& row : VirtualNamedKeys) {
+    if (row.virtualKey == press.VirtualKey) return NamedKeySequence(row.Key, modifiers);
   }
-  // A keypad key types its character (below); with Ctrl or Alt, it is xterm's SS3 form.
+  // A keypad Key types its character (below); with Ctrl or Alt, it is xterm's SS3 form.
   std::optional<char> keypadFinal;
   if (press.VirtualKey == VK_RETURN && (state & key_state::Enhanced) != 0) keypadFinal = 'M';
   for (const TVirtualKeypadKey& row : KeypadVirtualKeys) {
-    if (row.virtualKey == press.VirtualKey) keypadFinal = row.final;
+    if (row.virtualKey == press.VirtualKey) keypadFinal = row.Final;
   }
   if (keypadFinal && (ctrl || alt)) {
     return std::string{Esc, 'O'} + std::to_string(Parameter(modifiers)) + *keypadFinal;
   }
-  if (press.Character == 0) return {};  // a bare modifier, or a key that types nothing
+  if (press.Character == 0) return {};  // a bare modifier, or a Key that types nothing
   // Shift+Tab is a sequence of its own on a terminal.
   if (press.Character == '\t' && modifiers.Shift && !ctrl && !alt) {
     return std::string{Esc, '[', 'Z'};

@@ -1,5 +1,5 @@
-// The console's key records, as TVirtualKeys turns them into terminal bytes and the shared decoder
-// into PC codes: the same codes as the same keys give on Linux (the key table of the decoder's
+// The console's Key records, as TVirtualKeys turns them into terminal bytes and the shared decoder
+// into PC Codes: the same Codes as the same Keys give on Linux (the Key table of the decoder's
 // and the end-to-end tests, looked up by name).
 #include "windows/virtual_keys.h"
 
@@ -16,7 +16,7 @@ namespace {
 namespace ks = key_state;
 
 struct TRecordCase {
-  const char* key;  // its name in KeyTable()
+  const char* Key;  // its name in KeyTable()
   std::vector<TKeyPress> presses;
 };
 
@@ -70,27 +70,27 @@ const std::vector<TRecordCase>& Cases() {
 
 std::vector<int> LinuxCodes(const std::string& name) {
   for (const TKeyGroup& group : KeyTable()) {
-    for (const TKeyCase& key : group.keys) {
-      if (name == key.key) return key.codes;
+    for (const TKeyCase& Key : group.Keys) {
+      if (name == Key.Key) return Key.Codes;
     }
   }
-  ADD_FAILURE() << "no key " << name << " in the key table";
+  ADD_FAILURE() << "no Key " << name << " in the Key table";
   return {};
 }
 
 std::vector<int> Decoded(const std::vector<TKeyPress>& presses) {
-  TVirtualKeys keys;
+  TVirtualKeys Keys;
   TKeyDecoder decoder;
-  for (const TKeyPress& press : presses) decoder.Feed(keys.Bytes(press), 0);
+  for (const TKeyPress& press : presses) decoder.Feed(Keys.Bytes(press), 0);
   decoder.Tick(TKeyDecoder::SequenceWindow + 1);
-  std::vector<int> codes;
-  while (const auto code = decoder.Next()) codes.push_back(*code);
-  return codes;
+  std::vector<int> Codes;
+  while (const auto code = decoder.Next()) Codes.push_back(*code);
+  return Codes;
 }
 
 TEST(VirtualKeys, GiveTheCodesThatTheSameKeysGiveOnLinux) {
-  for (const TRecordCase& key : Cases()) {
-    EXPECT_EQ(Decoded(key.presses), LinuxCodes(key.key)) << key.key;
+  for (const TRecordCase& Key : Cases()) {
+    EXPECT_EQ(Decoded(Key.presses), LinuxCodes(Key.Key)) << Key.Key;
   }
 }
 

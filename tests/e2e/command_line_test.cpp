@@ -14,9 +14,9 @@
 namespace {
 
 struct TRun {
-  std::string out;
-  std::string err;
-  int status = -1;
+  std::string Out;
+  std::string Err;
+  int Status = -1;
 };
 
 std::string ReadAll(int fd) {
@@ -52,20 +52,20 @@ TRun RunWithPipes(const std::vector<std::string>& arguments, const char* outputF
   close(out[1]);
   close(err[1]);
   TRun run;
-  run.out = ReadAll(out[0]);  // small texts: neither pipe fills while the other is read
-  run.err = ReadAll(err[0]);
+  run.Out = ReadAll(out[0]);  // small texts: neither pipe fills while the other is read
+  run.Err = ReadAll(err[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return run;
 }
 
 TEST(ShippedCommandLine, HelpVersionAndBadArgumentsWithoutATerminal) {
   struct TCase {
-    std::vector<std::string> arguments;
-    std::string out;
-    std::string err;
-    int status;
+    std::vector<std::string> Arguments;
+    std::string Out;
+    std::string Err;
+    int Status;
   };
   const std::string unknown = "blackjack: unknown option '--x'; try 'blackjack --help'\n";
   const std::vector<TCase> cases = {
@@ -78,25 +78,25 @@ TEST(ShippedCommandLine, HelpVersionAndBadArgumentsWithoutATerminal) {
       {{}, "", "blackjack: standard input and output must be a terminal\n", 1},
   };
   for (const TCase& c : cases) {
-    const std::string shown = c.arguments.empty() ? "(none)" : c.arguments.front();
-    const TRun run = RunWithPipes(c.arguments);
-    EXPECT_EQ(run.status, c.status) << shown;
-    EXPECT_EQ(run.out, c.out) << shown;
-    EXPECT_EQ(run.err, c.err) << shown;
+    const std::string shown = c.Arguments.empty() ? "(none)" : c.Arguments.front();
+    const TRun run = RunWithPipes(c.Arguments);
+    EXPECT_EQ(run.Status, c.Status) << shown;
+    EXPECT_EQ(run.Out, c.Out) << shown;
+    EXPECT_EQ(run.Err, c.Err) << shown;
   }
 }
 
 TEST(ShippedCommandLine, ATextThatCannotBeWrittenIsAnError) {
   for (const char* option : {"--help", "--version"}) {
     const TRun run = RunWithPipes({option}, "/dev/full");
-    EXPECT_EQ(run.status, 1) << option;
-    EXPECT_EQ(run.err, "blackjack: cannot write to standard output: No space left on device\n")
+    EXPECT_EQ(run.Status, 1) << option;
+    EXPECT_EQ(run.Err, "blackjack: cannot write to standard output: No space left on device\n")
         << option;
   }
 }
 
 TEST(ShippedCommandLine, ABadArgumentLeavesTheTerminalAlone) {
-  PtySession terminal({BuiltProgram("blackjack"), "--x"}, {});
+  TPtySession terminal({BuiltProgram("blackjack"), "--x"}, {});
   EXPECT_EQ(terminal.WaitExit(), 2);
   // Only the message, with the terminal's own line ending: not one control sequence.
   EXPECT_EQ(terminal.Output(), "blackjack: unknown option '--x'; try 'blackjack --help'\r\n");

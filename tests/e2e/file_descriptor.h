@@ -5,13 +5,13 @@
 #include <utility>
 
 // A file descriptor, closed with its owner; -1 holds none.
-class FileDescriptor {
+class TFileDescriptor {
  public:
-  FileDescriptor() = default;
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() { Close(); }
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+  TFileDescriptor() = default;
+  explicit TFileDescriptor(int fd) : fd_(fd) {}
+  ~TFileDescriptor() { Close(); }
+  TFileDescriptor(TFileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  TFileDescriptor& operator=(TFileDescriptor&& other) noexcept {
     if (this != &other) {
       Close();
       fd_ = std::exchange(other.fd_, -1);

@@ -10,18 +10,18 @@
 namespace {
 
 // Compares every cell's character and colours; the first difference is reported.
-testing::AssertionResult SameScreen(const PtySession& terminal, const TWindow& model) {
+testing::AssertionResult SameScreen(const TPtySession& terminal, const TWindow& model) {
   for (int row = 1; row <= model.Rows(); ++row) {
     for (int column = 1; column <= model.Columns(); ++column) {
       const TCell& expected = model.Cell(column, row);
-      const PtySession::Cell shown = terminal.CellAt(column, row);
+      const TPtySession::TCell shown = terminal.CellAt(column, row);
       const int foreground = TerminalIndex(TextColourOf(expected.Attr));
       const int background = TerminalIndex(BackgroundOf(expected.Attr));
-      if (shown.text != expected.Text() || shown.foreground != foreground ||
-          shown.background != background) {
+      if (shown.Text != expected.Text() || shown.Foreground != foreground ||
+          shown.Background != background) {
         return testing::AssertionFailure()
-               << "cell " << column << "," << row << " shows '" << shown.text << "' "
-               << shown.foreground << " on " << shown.background << ", the model '"
+               << "cell " << column << "," << row << " shows '" << shown.Text << "' "
+               << shown.Foreground << " on " << shown.Background << ", the model '"
                << expected.Text() << "' " << foreground << " on " << background
                << "\nrow: " << terminal.Row(row);
       }
@@ -31,15 +31,15 @@ testing::AssertionResult SameScreen(const PtySession& terminal, const TWindow& m
 }
 
 // Whether the terminal shows what the window model holds after the same keys from the same seed.
-testing::AssertionResult ShowsTheModel(const PtySession& terminal, const std::string& typed,
+testing::AssertionResult ShowsTheModel(const TPtySession& terminal, const std::string& typed,
                                        std::uint32_t seed) {
-  GameModel model(ScriptedKeys(typed), 80, 28);
+  TGameModel model(TScriptedKeys(typed), 80, 28);
   model.Play(seed);
-  return SameScreen(terminal, model.window);
+  return SameScreen(terminal, model.Window);
 }
 
 // The shipped game writes no marker: wait until a row shows a text.
-bool WaitForRow(PtySession& terminal, int row, const std::string& text) {
+bool WaitForRow(TPtySession& terminal, int row, const std::string& text) {
   for (int i = 0; i < 400; ++i) {  // up to 10 s, for slow sanitizer builds
     if (terminal.Row(row) == text) return true;
     terminal.Pump(25);
@@ -48,7 +48,7 @@ bool WaitForRow(PtySession& terminal, int row, const std::string& text) {
 }
 
 TEST(Game, TheShippedGameFromHelpScreenToX) {
-  PtySession game({BuiltProgram("blackjack")}, {});
+  TPtySession game({BuiltProgram("blackjack")}, {});
   ASSERT_TRUE(WaitForRow(game, 26, HitEnter));
   EXPECT_EQ(game.Row(1), "Simple Blackjack game for 1 player - v1.0, September 2022.");
   EXPECT_EQ(game.Row(15), "off\", and the player\xE2\x80\x99s stake is returned.");
@@ -68,7 +68,7 @@ TEST(Game, TheShippedGameFromHelpScreenToX) {
 
 TEST(Game, WholeRoundsShowWhatTheModelHolds) {
   const std::uint32_t seed = 20220901;
-  PtySession game = Game({}, std::to_string(seed));
+  TPtySession game = Game({}, std::to_string(seed));
   ASSERT_TRUE(game.WaitIdle());
   EXPECT_TRUE(ShowsTheModel(game, "", seed));
   std::string typed;
@@ -83,7 +83,7 @@ TEST(Game, WholeRoundsShowWhatTheModelHolds) {
 
 TEST(Game, XInEveryStateEndsWithStatus0AndAVisibleCursor) {
   for (const char* keys : {"\r", "\rd", "\rds", "\rdh", "\rdn"}) {
-    PtySession game = Game({}, "5");
+    TPtySession game = Game({}, "5");
     ASSERT_TRUE(game.WaitIdle());
     TypeBytes(game, keys);
     game.Send("X");
@@ -95,7 +95,7 @@ TEST(Game, XInEveryStateEndsWithStatus0AndAVisibleCursor) {
 
 TEST(Game, ArrowAndFunctionKeysPlayByTheirSecondCodes) {
   const std::uint32_t seed = 77;
-  PtySession game = Game({}, std::to_string(seed));
+  TPtySession game = Game({}, std::to_string(seed));
   ASSERT_TRUE(game.WaitIdle());
   game.Send("\r");
   ASSERT_TRUE(game.WaitIdle());

@@ -2,37 +2,35 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
-PtySession Game(PtySession::Options options, const std::string& seed) {
-  return PtySession({BuiltProgram("blackjack-seeded"), seed}, std::move(options));
+TPtySession Game(const TPtySession::TOptions& options, const std::string& seed) {
+  return TPtySession({BuiltProgram("blackjack-seeded"), seed}, options);
 }
 
-PtySession Probe(const char* mode, PtySession::Options options) {
-  return PtySession({BuiltProgram("terminal_probe"), mode}, std::move(options));
+TPtySession Probe(const char* mode, const TPtySession::TOptions& options) {
+  return TPtySession({BuiltProgram("terminal_probe"), mode}, options);
 }
 
-void TypeKeys(PtySession& terminal, const std::vector<std::string>& keys) {
+void TypeKeys(TPtySession& terminal, const std::vector<std::string>& keys) {
   for (const std::string& key : keys) {
     terminal.Send(key);
     ASSERT_TRUE(terminal.WaitIdle()) << "after " << key;
   }
 }
 
-void TypeBytes(PtySession& terminal, std::string_view keys) {
+void TypeBytes(TPtySession& terminal, std::string_view keys) {
   for (char key : keys) {
     terminal.Send(std::string(1, key));
     ASSERT_TRUE(terminal.WaitIdle()) << "after " << key;
   }
 }
 
-std::vector<std::string> Rows(const PtySession& terminal, int rows) {
+std::vector<std::string> Rows(const TPtySession& terminal, int rows) {
   std::vector<std::string> text;
   for (int row = 1; row <= rows; ++row) text.push_back(terminal.Row(row));
   return text;
 }
 
-bool WaitForStop(PtySession& terminal) {
+bool WaitForStop(TPtySession& terminal) {
   for (int i = 0; i < 400 && !terminal.JobStopped(); ++i) terminal.Pump(25);
   return terminal.JobStopped();
 }

@@ -16,26 +16,26 @@ constexpr const char* HitEnter = "Hit ENTER to start the game...";
 constexpr const char* Legend = "To play the game, push one of the following keyboard keys:";
 
 // The tests' game, blackjack-seeded, from a seed.
-PtySession Game(PtySession::Options options = {}, const std::string& seed = "3");
+TPtySession Game(const TPtySession::TOptions& options = {}, const std::string& seed = "3");
 // The terminal layer's test program in one of its modes.
-PtySession Probe(const char* mode, PtySession::Options options = {});
+TPtySession Probe(const char* mode, const TPtySession::TOptions& options = {});
 
 // Each key once the program has finished with the one before.
-void TypeKeys(PtySession& terminal, const std::vector<std::string>& keys);
+void TypeKeys(TPtySession& terminal, const std::vector<std::string>& keys);
 // The same for keys of one byte each: "\rdhs".
-void TypeBytes(PtySession& terminal, std::string_view keys);
+void TypeBytes(TPtySession& terminal, std::string_view keys);
 
 // The screen's first rows, trailing blanks removed.
-std::vector<std::string> Rows(const PtySession& terminal, int rows = 28);
+std::vector<std::string> Rows(const TPtySession& terminal, int rows = 28);
 // Whether the job stops (and its shell takes the terminal back) within 10 s.
-bool WaitForStop(PtySession& terminal);
+bool WaitForStop(TPtySession& terminal);
 // How often what occurs in text from from on.
 std::size_t Count(const std::string& text, const std::string& what, std::size_t from = 0);
 // Whether the terminal's modes are a shell's: lines, with echo.
 bool Cooked(const termios& modes);
 
 // A way for the program to end: a signal (0: none, the player's X).
-struct Ending {
-  const char* name;
-  int signal;
+struct TEnding {
+  const char* Name;
+  int Signal;
 };

@@ -23,10 +23,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using TClock = std::chrono::steady_clock;
 
-int MillisLeft(Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+int MillisLeft(TClock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
@@ -118,17 +118,17 @@ std::string BuiltProgram(const std::string& name) {
   return std::string(BLACKJACK_BIN_DIR) + "/" + name;
 }
 
-PtySession::PtySession(const std::vector<std::string>& argv, Options options) {
+TPtySession::TPtySession(const std::vector<std::string>& argv, const TOptions& options) {
   winsize size{};
-  if (!options.reportsNoSize) {
-    size.ws_col = static_cast<unsigned short>(options.reportedColumns > 0 ? options.reportedColumns
-                                                                          : options.columns);
+  if (!options.ReportsNoSize) {
+    size.ws_col = static_cast<unsigned short>(options.ReportedColumns > 0 ? options.ReportedColumns
+                                                                          : options.Columns);
     size.ws_row =
-        static_cast<unsigned short>(options.reportedRows > 0 ? options.reportedRows : options.rows);
+        static_cast<unsigned short>(options.ReportedRows > 0 ? options.ReportedRows : options.Rows);
   }
   // The program's side of the input terminal is ours only until the fork.
-  FileDescriptor inputSlave;
-  if (options.separateInput &&
+  TFileDescriptor inputSlave;
+  if (options.SeparateInput &&
       openpty(inputMaster_.Receive(), inputSlave.Receive(), nullptr, nullptr, &size) != 0) {
     throw std::runtime_error("openpty failed");
   }
@@ -143,21 +143,21 @@ PtySession::PtySession(const std::vector<std::string>& argv, Options options) {
     RunChild(argv, options);
   }
   fcntl(master_.Get(), F_SETFL, fcntl(master_.Get(), F_GETFL) | O_NONBLOCK);
-  vterm_.reset(vterm_new(options.rows, options.columns));
+  vterm_.reset(vterm_new(options.Rows, options.Columns));
   vterm_set_utf8(vterm_.get(), 1);
   screen_ = vterm_obtain_screen(vterm_.get());
   vterm_screen_enable_altscreen(screen_, 1);
-  static const VTermScreenCallbacks callbacks = {
+  static const VTermScreenCallbacks Callbacks = {
       nullptr,
       nullptr,
       [](VTermPos pos, VTermPos, int, void* user) {
-        auto* self = static_cast<PtySession*>(user);
+        auto* self = static_cast<TPtySession*>(user);
         self->cursorColumn_ = pos.col + 1;
         self->cursorRow_ = pos.row + 1;
         return 1;
       },
       [](VTermProp prop, VTermValue* value, void* user) {
-        auto* self = static_cast<PtySession*>(user);
+        auto* self = static_cast<TPtySession*>(user);
         if (prop == VTERM_PROP_CURSORVISIBLE) self->cursorVisible_ = value->boolean != 0;
         if (prop == VTERM_PROP_ALTSCREEN) self->altScreen_ = value->boolean != 0;
         return 1;
@@ -167,25 +167,25 @@ PtySession::PtySession(const std::vector<std::string>& argv, Options options) {
       nullptr,
       nullptr,
   };
-  vterm_screen_set_callbacks(screen_, &callbacks, this);
+  vterm_screen_set_callbacks(screen_, &Callbacks, this);
   vterm_screen_reset(screen_, 1);
 }
 
-void PtySession::RunChild(const std::vector<std::string>& argv, const Options& options) {
+void TPtySession::RunChild(const std::vector<std::string>& argv, const TOptions& options) {
   // Crashes are part of the tests: no core files.
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
-  if (options.addressSpaceMiB > 0) {
-    const auto bytes = static_cast<rlim_t>(options.addressSpaceMiB) * 1024 * 1024;
+  if (options.AddressSpaceMiB > 0) {
+    const auto bytes = static_cast<rlim_t>(options.AddressSpaceMiB) * 1024 * 1024;
     const rlimit addressSpace{bytes, bytes};
     setrlimit(RLIMIT_AS, &addressSpace);
   }
-  setenv("TERM", options.term.c_str(), 1);
-  setenv("LC_ALL", options.locale.c_str(), 1);
+  setenv("TERM", options.Term.c_str(), 1);
+  setenv("LC_ALL", options.Locale.c_str(), 1);
   unsetenv("COLUMNS");
   unsetenv("LINES");
   unsetenv("NO_COLOR");
-  for (const std::string& entry : options.environment) {
+  for (const std::string& entry : options.Environment) {
     const auto equals = entry.find('=');
     if (equals == std::string::npos) {
       unsetenv(entry.c_str());
@@ -193,9 +193,9 @@ void PtySession::RunChild(const std::vector<std::string>& argv, const Options& o
       setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
     }
   }
-  if (options.stopIgnored) signal(SIGTSTP, SIG_IGN);
-  if (options.nonBlocking) fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
-  if (options.job) {
+  if (options.StopIgnored) signal(SIGTSTP, SIG_IGN);
+  if (options.NonBlocking) fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+  if (options.Job) {
     // This process stays as the session's leader, a shell in miniature: the program runs in a
     // process group of its own, in the foreground, and its exit status is passed on.
     tcgetattr(STDIN_FILENO, &shellModes);
@@ -209,13 +209,14 @@ void PtySession::RunChild(const std::vector<std::string>& argv, const Options& o
     }
   }
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   execv(args[0], args.data());
   _exit(127);
 }
 
-PtySession::~PtySession() {
+TPtySession::~TPtySession() {
   if (!exited_ && child_ > 0) {
     // A job of its own is killed with its shell.
     const pid_t job = master_.IsOpen() ? tcgetpgrp(master_.Get()) : -1;
@@ -225,11 +226,11 @@ PtySession::~PtySession() {
   }
 }
 
-void PtySession::VTermFree::operator()(VTerm* vterm) const {
+void TPtySession::TVTermFree::operator()(VTerm* vterm) const {
   vterm_free(vterm);
 }
 
-void PtySession::Send(std::string_view bytes) {
+void TPtySession::Send(std::string_view bytes) {
   const int to = inputMaster_.IsOpen() ? inputMaster_.Get() : master_.Get();
   while (!bytes.empty()) {
     const ssize_t written = write(to, bytes.data(), bytes.size());
@@ -244,7 +245,7 @@ void PtySession::Send(std::string_view bytes) {
   }
 }
 
-bool PtySession::ReadOnce(int timeoutMillis) {
+bool TPtySession::ReadOnce(int timeoutMillis) {
   if (!master_.IsOpen()) return false;
   pollfd fd{master_.Get(), POLLIN, 0};
   if (poll(&fd, 1, timeoutMillis) <= 0) return true;
@@ -256,11 +257,11 @@ bool PtySession::ReadOnce(int timeoutMillis) {
     CountMarkers();
     return true;
   }
-  if (count < 0 && (errno == EAGAIN || errno == EINTR)) return true;
-  return false;  // EIO: the program has closed the terminal
+  // Otherwise EIO: the program has closed the terminal.
+  return count < 0 && (errno == EAGAIN || errno == EINTR);
 }
 
-void PtySession::CountMarkers() {
+void TPtySession::CountMarkers() {
   // Start a little before the new bytes, in case a marker was split between two reads.
   std::size_t at = scanned_ >= IdleMarker.size() ? scanned_ - IdleMarker.size() + 1 : 0;
   while ((at = output_.find(IdleMarker, at)) != std::string::npos) {
@@ -271,8 +272,8 @@ void PtySession::CountMarkers() {
   scanned_ = std::max(scanned_, output_.size());
 }
 
-bool PtySession::WaitIdle(int timeoutMillis) {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMillis);
+bool TPtySession::WaitIdle(int timeoutMillis) {
+  const auto deadline = TClock::now() + std::chrono::milliseconds(timeoutMillis);
   while (idleSeen_ <= idleTaken_) {
     const int left = MillisLeft(deadline);
     if (left == 0 || !ReadOnce(std::min(left, 50))) return false;
@@ -281,13 +282,13 @@ bool PtySession::WaitIdle(int timeoutMillis) {
   return true;
 }
 
-void PtySession::Pump(int millis) {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(millis);
+void TPtySession::Pump(int millis) {
+  const auto deadline = TClock::now() + std::chrono::milliseconds(millis);
   while (MillisLeft(deadline) > 0 && ReadOnce(MillisLeft(deadline))) {
   }
 }
 
-void PtySession::Resize(int columns, int rows) {
+void TPtySession::Resize(int columns, int rows) {
   winsize size{};
   size.ws_col = static_cast<unsigned short>(columns);
   size.ws_row = static_cast<unsigned short>(rows);
@@ -295,48 +296,48 @@ void PtySession::Resize(int columns, int rows) {
   vterm_set_size(vterm_.get(), rows, columns);
 }
 
-void PtySession::ReportSize(int columns, int rows) {
+void TPtySession::ReportSize(int columns, int rows) {
   winsize size{};
   size.ws_col = static_cast<unsigned short>(columns);
   size.ws_row = static_cast<unsigned short>(rows);
   ioctl(master_.Get(), TIOCSWINSZ, &size);
 }
 
-int PtySession::Unread() const {
+int TPtySession::Unread() const {
   int count = 0;
   ioctl(master_.Get(), FIONREAD, &count);
   return count;
 }
 
-termios PtySession::OutputModes() const {
+termios TPtySession::OutputModes() const {
   termios modes{};
   tcgetattr(master_.Get(), &modes);  // a master shares its terminal's modes
   return modes;
 }
 
-termios PtySession::InputModes() const {
+termios TPtySession::InputModes() const {
   termios modes{};
   tcgetattr(inputMaster_.IsOpen() ? inputMaster_.Get() : master_.Get(), &modes);
   return modes;
 }
 
-void PtySession::Signal(int signal) {
+void TPtySession::Signal(int signal) {
   kill(child_, signal);
 }
 
-void PtySession::SignalJob(int signal) {
+void TPtySession::SignalJob(int signal) {
   const pid_t job = FirstChild();
   if (job > 0) kill(-job, signal);
 }
 
-pid_t PtySession::FirstChild() const {
+pid_t TPtySession::FirstChild() const {
   std::ifstream children("/proc/" + std::to_string(child_) + "/task/" + std::to_string(child_) +
                          "/children");
   pid_t first = -1;
   return children >> first ? first : -1;
 }
 
-bool PtySession::JobStopped() const {
+bool TPtySession::JobStopped() const {
   const pid_t job = FirstChild();
   std::ifstream stat("/proc/" + std::to_string(job) + "/stat");
   std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
@@ -346,35 +347,35 @@ bool PtySession::JobStopped() const {
          tcgetpgrp(master_.Get()) == child_;
 }
 
-void PtySession::ContinueJob() {
+void TPtySession::ContinueJob() {
   kill(child_, SIGUSR1);
 }
 
-void PtySession::KillJob() {
+void TPtySession::KillJob() {
   kill(child_, SIGUSR2);
 }
 
-int PtySession::Slave() {
+int TPtySession::Slave() {
   if (!slave_.IsOpen())
-    slave_ = FileDescriptor(open(ptsname(master_.Get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    slave_ = TFileDescriptor(open(ptsname(master_.Get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
   return slave_.Get();
 }
 
-void PtySession::StallOutput(bool stalled) {
+void TPtySession::StallOutput(bool stalled) {
   tcflow(Slave(), stalled ? TCOOFF : TCOON);
 }
 
-int PtySession::PendingInput() {
+int TPtySession::PendingInput() {
   int count = -1;
   ioctl(Slave(), FIONREAD, &count);
   return count;
 }
 
-void PtySession::Hangup() {
+void TPtySession::Hangup() {
   master_.Close();
 }
 
-bool PtySession::Reap() {
+bool TPtySession::Reap() {
   int status = 0;
   rusage usage{};
   if (!exited_ && wait4(child_, &status, WNOHANG, &usage) == child_) {
@@ -385,8 +386,8 @@ bool PtySession::Reap() {
   return exited_;
 }
 
-int PtySession::WaitExitUnread(int timeoutMillis) {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMillis);
+int TPtySession::WaitExitUnread(int timeoutMillis) {
+  const auto deadline = TClock::now() + std::chrono::milliseconds(timeoutMillis);
   while (!Reap()) {
     if (MillisLeft(deadline) == 0) return -1;
     usleep(5000);
@@ -394,8 +395,8 @@ int PtySession::WaitExitUnread(int timeoutMillis) {
   return status_;
 }
 
-int PtySession::WaitExit(int timeoutMillis) {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMillis);
+int TPtySession::WaitExit(int timeoutMillis) {
+  const auto deadline = TClock::now() + std::chrono::milliseconds(timeoutMillis);
   while (!exited_) {
     if (master_.IsOpen() && !ReadOnce(std::min(std::max(MillisLeft(deadline), 1), 50))) {
       // The terminal closed; the program is ending.
@@ -411,27 +412,27 @@ int PtySession::WaitExit(int timeoutMillis) {
   return status_;
 }
 
-std::string PtySession::Row(int row) const {
+std::string TPtySession::Row(int row) const {
   int rows = 0;
   int columns = 0;
   vterm_get_size(vterm_.get(), &rows, &columns);
   std::string text;
-  for (int column = 1; column <= columns; ++column) text += CellAt(column, row).text;
+  for (int column = 1; column <= columns; ++column) text += CellAt(column, row).Text;
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
 
-PtySession::Cell PtySession::CellAt(int column, int row) const {
+TPtySession::TCell TPtySession::CellAt(int column, int row) const {
   VTermScreenCell cell{};
   vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
-  Cell result;
+  TCell result;
   for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-    AppendUtf8(result.text, cell.chars[i]);
+    AppendUtf8(result.Text, cell.chars[i]);
   }
-  if (result.text.empty()) result.text.push_back(' ');
-  result.foreground = PaletteIndex(cell.fg, true);
-  result.background = PaletteIndex(cell.bg, false);
-  result.bold = cell.attrs.bold != 0;
-  result.reverse = cell.attrs.reverse != 0;
+  if (result.Text.empty()) result.Text.push_back(' ');
+  result.Foreground = PaletteIndex(cell.fg, true);
+  result.Background = PaletteIndex(cell.bg, false);
+  result.Bold = cell.attrs.bold != 0;
+  result.Reverse = cell.attrs.reverse != 0;
   return result;
 }

@@ -15,47 +15,47 @@ struct VTermScreen;
 
 // A program started in a pseudo-terminal, its output fed into libvterm so that a test can read
 // the screen back as a person would see it: characters, colours, the cursor.
-class PtySession {
+class TPtySession {
  public:
-  struct Options {
-    int columns = 80;
-    int rows = 28;
-    std::string term = "xterm-256color";
-    std::string locale = "C.UTF-8";
+  struct TOptions {
+    int Columns = 80;
+    int Rows = 28;
+    std::string Term = "xterm-256color";
+    std::string Locale = "C.UTF-8";
     // Set after TERM and the locale: "NAME=value" sets a variable, a bare "NAME" unsets it.
-    std::vector<std::string> environment = {};
+    std::vector<std::string> Environment = {};
     // Run as a job of its own in the foreground, as a shell with job control starts it, so that
     // a stop signal really stops it (a session leader is never stopped). The shell in miniature
     // that leads the session then does what a shell does when its job stops: it takes the
     // terminal back, with the modes it had at the start.
-    bool job = false;
+    bool Job = false;
     // Start with SIGTSTP ignored, as a shell without job control does.
-    bool stopIgnored = false;
+    bool StopIgnored = false;
     // The size the terminal reports to the program, when it is not the screen's (0: the same).
-    int reportedColumns = 0;
-    int reportedRows = 0;
+    int ReportedColumns = 0;
+    int ReportedRows = 0;
     // The terminal reports no size at all (0x0), as some serial lines and odd terminals do.
-    bool reportsNoSize = false;
+    bool ReportsNoSize = false;
     // The address space the program may take (RLIMIT_AS), in MiB; 0: as much as ours.
-    long addressSpaceMiB = 0;
+    long AddressSpaceMiB = 0;
     // Standard input on a terminal of its own, which Send writes to.
-    bool separateInput = false;
+    bool SeparateInput = false;
     // The terminal's file description left non-blocking, as an earlier program may leave it.
-    bool nonBlocking = false;
+    bool NonBlocking = false;
   };
 
-  struct Cell {
-    std::string text;     // UTF-8
-    int foreground = -1;  // palette index, -1 for the terminal's default
-    int background = -1;
-    bool bold = false;
-    bool reverse = false;
+  struct TCell {
+    std::string Text;     // UTF-8
+    int Foreground = -1;  // palette index, -1 for the terminal's default
+    int Background = -1;
+    bool Bold = false;
+    bool Reverse = false;
   };
 
-  PtySession(const std::vector<std::string>& argv, Options options);
-  ~PtySession();
-  PtySession(const PtySession&) = delete;
-  PtySession& operator=(const PtySession&) = delete;
+  TPtySession(const std::vector<std::string>& argv, const TOptions& options);
+  ~TPtySession();
+  TPtySession(const TPtySession&) = delete;
+  TPtySession& operator=(const TPtySession&) = delete;
 
   void Send(std::string_view bytes);
   // Waits until the program is waiting for a key again (the next marker); false on a time-out or
@@ -95,7 +95,7 @@ class PtySession {
   termios InputModes() const;
 
   std::string Row(int row) const;  // 1-based, trailing blanks removed
-  Cell CellAt(int column, int row) const;
+  TCell CellAt(int column, int row) const;
   int CursorColumn() const { return cursorColumn_; }
   int CursorRow() const { return cursorRow_; }
   bool CursorVisible() const { return cursorVisible_; }
@@ -106,23 +106,23 @@ class PtySession {
 
  private:
   bool ReadOnce(int timeoutMillis);  // false at the end of output
-  [[noreturn]] static void RunChild(const std::vector<std::string>& argv, const Options& options);
+  [[noreturn]] static void RunChild(const std::vector<std::string>& argv, const TOptions& options);
   bool Reap();  // true once the program has ended
   void CountMarkers();
   int Slave();  // the terminal's own side, opened on first use
 
-  struct VTermFree {
+  struct TVTermFree {
     void operator()(VTerm* vterm) const;
   };
 
   pid_t child_ = -1;
-  FileDescriptor master_;
-  FileDescriptor inputMaster_;  // the separate input terminal's, or none
-  FileDescriptor slave_;
+  TFileDescriptor master_;
+  TFileDescriptor inputMaster_;  // the separate input terminal's, or none
+  TFileDescriptor slave_;
   bool exited_ = false;
   int status_ = -1;
   long peakKilobytes_ = 0;
-  std::unique_ptr<VTerm, VTermFree> vterm_;
+  std::unique_ptr<VTerm, TVTermFree> vterm_;
   VTermScreen* screen_ = nullptr;
   std::string output_;
   std::size_t scanned_ = 0;

@@ -40,7 +40,7 @@ int FreeDescriptor(int nth) {
 TEST(PtySession, ClosesBothTerminalsAndTheirSidesOnceItEnds) {
   const std::vector<int> before = OpenDescriptors();
   {
-    PtySession game = Game({.separateInput = true});
+    TPtySession game = Game({.SeparateInput = true});
     ASSERT_TRUE(game.WaitIdle());
     EXPECT_EQ(game.PendingInput(), 0);  // opens the terminal's own side too
   }
@@ -55,7 +55,7 @@ TEST(PtySession, AStartThatFailsLeavesNoDescriptorOpen) {
   rlimit tight = limits;
   tight.rlim_cur = static_cast<rlim_t>(FreeDescriptor(3));
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
-  const auto start = [] { PtySession game = Game({.separateInput = true}); };
+  const auto start = [] { TPtySession game = Game({.SeparateInput = true}); };
   EXPECT_THROW(start(), std::runtime_error);
   setrlimit(RLIMIT_NOFILE, &limits);
   EXPECT_EQ(OpenDescriptors(), before);

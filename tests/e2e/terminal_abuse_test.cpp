@@ -29,46 +29,46 @@ long PeakMemoryMiB(pid_t pid) {
 
 // Far less than a screen of the reported sizes would take, and far more than the game needs
 // (sanitizer builds included).
-void ExpectModestMemory(const PtySession& game, const char* name) {
+void ExpectModestMemory(const TPtySession& game, const char* name) {
   const long peak = PeakMemoryMiB(game.Pid());
   EXPECT_GE(peak, 0) << name;
   EXPECT_LT(peak, 1024) << name;
 }
 
-struct Size {
-  const char* name;
-  int columns;
-  int rows;
+struct TSize {
+  const char* Name;
+  int Columns;
+  int Rows;
 };
 
-constexpr Size HugeSizes[] = {
+constexpr TSize HugeSizes[] = {
     {"a side beyond what curses can hold", 32768, 28},
     {"a tall one", 80, 32768},
     {"a side curses holds, at an absurd area", 24000, 24000},
 };
 
 TEST(TerminalHugeSize, AtStartTheGameDrawsAsIfTheWindowWereTheLargestItModels) {
-  for (const Size& size : HugeSizes) {
-    PtySession game = Game({.reportedColumns = size.columns, .reportedRows = size.rows}, Seed);
-    ASSERT_TRUE(game.WaitIdle()) << size.name;
-    EXPECT_EQ(game.Row(26), HitEnter) << size.name;
+  for (const TSize& size : HugeSizes) {
+    TPtySession game = Game({.ReportedColumns = size.Columns, .ReportedRows = size.Rows}, Seed);
+    ASSERT_TRUE(game.WaitIdle()) << size.Name;
+    EXPECT_EQ(game.Row(26), HitEnter) << size.Name;
     game.Send("\r");
-    ASSERT_TRUE(game.WaitIdle()) << size.name;
-    EXPECT_EQ(game.Row(27), Legend) << size.name;
-    ExpectModestMemory(game, size.name);
+    ASSERT_TRUE(game.WaitIdle()) << size.Name;
+    EXPECT_EQ(game.Row(27), Legend) << size.Name;
+    ExpectModestMemory(game, size.Name);
     game.Send("x");
-    EXPECT_EQ(game.WaitExit(), 0) << size.name;
+    EXPECT_EQ(game.WaitExit(), 0) << size.Name;
   }
 }
 
 TEST(TerminalHugeSize, AResizeToAHugeWindowNeitherCrashesNorGrows) {
-  PtySession game = Game({}, Seed);
+  TPtySession game = Game({}, Seed);
   ASSERT_TRUE(game.WaitIdle());
-  for (const Size& size : HugeSizes) {
-    game.ReportSize(size.columns, size.rows);
-    ASSERT_TRUE(game.WaitIdle()) << size.name;
-    EXPECT_EQ(game.Row(26), HitEnter) << size.name;
-    ExpectModestMemory(game, size.name);
+  for (const TSize& size : HugeSizes) {
+    game.ReportSize(size.Columns, size.Rows);
+    ASSERT_TRUE(game.WaitIdle()) << size.Name;
+    EXPECT_EQ(game.Row(26), HitEnter) << size.Name;
+    ExpectModestMemory(game, size.Name);
   }
   game.ReportSize(80, 28);
   ASSERT_TRUE(game.WaitIdle());
@@ -80,7 +80,7 @@ TEST(TerminalHugeSize, AResizeToAHugeWindowNeitherCrashesNorGrows) {
 }
 
 // Waits until the terminal holds all it can: the program is then blocked in its write.
-bool WaitUntilFull(const PtySession& session) {
+bool WaitUntilFull(const TPtySession& session) {
   int last = -1;
   for (int tries = 0; tries < 500; ++tries) {
     const int now = session.Unread();
@@ -92,22 +92,22 @@ bool WaitUntilFull(const PtySession& session) {
 }
 
 TEST(TerminalBlockedOutput, ACrashOrAStopSignalEndsTheProgramAtOnce) {
-  const Ending endings[] = {{"SIGSEGV", SIGSEGV}, {"SIGABRT", SIGABRT}, {"SIGTERM", SIGTERM},
-                            {"SIGHUP", SIGHUP},   {"SIGINT", SIGINT},   {"SIGQUIT", SIGQUIT}};
-  for (const Ending& ending : endings) {
-    PtySession probe = Probe("flood");
-    ASSERT_TRUE(probe.WaitIdle()) << ending.name;
+  const TEnding endings[] = {{"SIGSEGV", SIGSEGV}, {"SIGABRT", SIGABRT}, {"SIGTERM", SIGTERM},
+                             {"SIGHUP", SIGHUP},   {"SIGINT", SIGINT},   {"SIGQUIT", SIGQUIT}};
+  for (const TEnding& ending : endings) {
+    TPtySession probe = Probe("flood");
+    ASSERT_TRUE(probe.WaitIdle()) << ending.Name;
     probe.Send("f");
-    ASSERT_TRUE(WaitUntilFull(probe)) << ending.name;
-    probe.Signal(ending.signal);
-    EXPECT_EQ(probe.WaitExitUnread(3000), 128 + ending.signal) << ending.name;
+    ASSERT_TRUE(WaitUntilFull(probe)) << ending.Name;
+    probe.Signal(ending.Signal);
+    EXPECT_EQ(probe.WaitExitUnread(3000), 128 + ending.Signal) << ending.Name;
     // The modes need no room in the output: they are back even though the reset is lost.
-    EXPECT_TRUE(Cooked(probe.OutputModes())) << ending.name;
+    EXPECT_TRUE(Cooked(probe.OutputModes())) << ending.Name;
   }
 }
 
 TEST(TerminalBlockedOutput, TheGameBlockedInCursesWriteEndsAtAStopSignal) {
-  PtySession game = Game({}, Seed);
+  TPtySession game = Game({}, Seed);
   ASSERT_TRUE(game.WaitIdle());
   // Every resize draws the whole screen again, and nobody reads it.
   for (int i = 0; i < 200; ++i) {
@@ -122,8 +122,8 @@ TEST(TerminalBlockedOutput, TheGameBlockedInCursesWriteEndsAtAStopSignal) {
 
 // Every signal whose default action ends the process, besides the stop signals, SIGSEGV and
 // SIGABRT (in the tests of the life cycle).
-std::vector<Ending> FatalSignals() {
-  std::vector<Ending> signals = {
+std::vector<TEnding> FatalSignals() {
+  std::vector<TEnding> signals = {
       {"SIGUSR1", SIGUSR1},     {"SIGUSR2", SIGUSR2},   {"SIGALRM", SIGALRM},
       {"SIGVTALRM", SIGVTALRM}, {"SIGPROF", SIGPROF},   {"SIGXCPU", SIGXCPU},
       {"SIGXFSZ", SIGXFSZ},     {"SIGSYS", SIGSYS},     {"SIGTRAP", SIGTRAP},
@@ -135,21 +135,21 @@ std::vector<Ending> FatalSignals() {
 }
 
 TEST(TerminalSignals, EverySignalThatEndsTheProgramGivesTheTerminalBack) {
-  for (const Ending& ending : FatalSignals()) {
-    PtySession probe = Probe("keys");
-    ASSERT_TRUE(probe.WaitIdle()) << ending.name;
+  for (const TEnding& ending : FatalSignals()) {
+    TPtySession probe = Probe("keys");
+    ASSERT_TRUE(probe.WaitIdle()) << ending.Name;
     ASSERT_TRUE(probe.AltScreen());
     ASSERT_FALSE(Cooked(probe.OutputModes()));
-    probe.Signal(ending.signal);
-    EXPECT_EQ(probe.WaitExit(), 128 + ending.signal) << ending.name;
-    EXPECT_FALSE(probe.AltScreen()) << ending.name;
-    EXPECT_TRUE(probe.CursorVisible()) << ending.name;
-    EXPECT_TRUE(Cooked(probe.OutputModes())) << ending.name;
+    probe.Signal(ending.Signal);
+    EXPECT_EQ(probe.WaitExit(), 128 + ending.Signal) << ending.Name;
+    EXPECT_FALSE(probe.AltScreen()) << ending.Name;
+    EXPECT_TRUE(probe.CursorVisible()) << ending.Name;
+    EXPECT_TRUE(Cooked(probe.OutputModes())) << ending.Name;
   }
 }
 
 TEST(TerminalSignals, AStackOverflowStillGivesTheTerminalBack) {
-  PtySession probe = Probe("overflow");
+  TPtySession probe = Probe("overflow");
   ASSERT_TRUE(probe.WaitIdle());
   ASSERT_TRUE(probe.AltScreen());
   probe.Send("r");
@@ -160,24 +160,24 @@ TEST(TerminalSignals, AStackOverflowStillGivesTheTerminalBack) {
 }
 
 TEST(TerminalTwoTerminals, KeysComeRawFromInputsTerminalAndBothAreGivenBack) {
-  for (const Ending& ending : {Ending{"X", 0}, Ending{"SIGSEGV", SIGSEGV}}) {
-    PtySession game = Game({.separateInput = true}, Seed);
-    ASSERT_TRUE(game.WaitIdle()) << ending.name;
-    EXPECT_FALSE(Cooked(game.InputModes())) << ending.name;
-    EXPECT_FALSE(Cooked(game.OutputModes())) << ending.name;
-    EXPECT_EQ(game.InputModes().c_lflag & ISIG, 0u) << ending.name;
+  for (const TEnding& ending : {TEnding{"X", 0}, TEnding{"SIGSEGV", SIGSEGV}}) {
+    TPtySession game = Game({.SeparateInput = true}, Seed);
+    ASSERT_TRUE(game.WaitIdle()) << ending.Name;
+    EXPECT_FALSE(Cooked(game.InputModes())) << ending.Name;
+    EXPECT_FALSE(Cooked(game.OutputModes())) << ending.Name;
+    EXPECT_EQ(game.InputModes().c_lflag & ISIG, 0u) << ending.Name;
     // One key, no line end: it arrives only when the input terminal is raw.
     game.Send("\r");
-    ASSERT_TRUE(game.WaitIdle()) << ending.name;
+    ASSERT_TRUE(game.WaitIdle()) << ending.Name;
     EXPECT_EQ(game.Row(27), Legend);
-    if (ending.signal == 0) {
+    if (ending.Signal == 0) {
       game.Send("x");
     } else {
-      game.Signal(ending.signal);
+      game.Signal(ending.Signal);
     }
-    EXPECT_EQ(game.WaitExit(), ending.signal == 0 ? 0 : 128 + ending.signal) << ending.name;
-    EXPECT_TRUE(Cooked(game.InputModes())) << ending.name;
-    EXPECT_TRUE(Cooked(game.OutputModes())) << ending.name;
+    EXPECT_EQ(game.WaitExit(), ending.Signal == 0 ? 0 : 128 + ending.Signal) << ending.Name;
+    EXPECT_TRUE(Cooked(game.InputModes())) << ending.Name;
+    EXPECT_TRUE(Cooked(game.OutputModes())) << ending.Name;
   }
 }
 

@@ -28,7 +28,7 @@ bool SendsColour(const std::string& output) {
 
 TEST(TerminalEdges, WithoutAnAlternateScreenLeavingBlanksTheTable) {
   for (const char* term : {"linux", "vt100"}) {
-    PtySession game = Game({.term = term});
+    TPtySession game = Game({.Term = term});
     ASSERT_TRUE(game.WaitIdle()) << term;
     TypeKeys(game, {"\r", "d"});
     ASSERT_FALSE(game.AltScreen()) << term;
@@ -43,7 +43,7 @@ TEST(TerminalEdges, WithoutAnAlternateScreenLeavingBlanksTheTable) {
 }
 
 TEST(TerminalEdges, KeypadEnterAsALineFeedStartsTheGame) {
-  PtySession game = Game();
+  TPtySession game = Game();
   ASSERT_TRUE(game.WaitIdle());
   TypeKeys(game, {"\n"});
   EXPECT_EQ(game.Row(1), "Simple Blackjack game for 1 player.");
@@ -59,10 +59,11 @@ struct TStartCase {
   friend void PrintTo(const TStartCase& start, std::ostream* out) { *out << start.Name; }
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
 class CtrlZ : public testing::TestWithParam<TStartCase> {};
 
 TEST_P(CtrlZ, StopsTheJobAndFgRepaintsTheTableOnce) {
-  PtySession game(GetParam().Argv, {.job = true});
+  TPtySession game(GetParam().Argv, {.Job = true});
   ASSERT_TRUE(game.WaitIdle());
   TypeKeys(game, {"\r", "d"});
   const std::vector<std::string> table = Rows(game);
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TStartCase>& start) { return start.param.Name; });
 
 TEST(TerminalEdges, CtrlZDoesNothingWhereStopsAreIgnoredAndCtrlCNeverStops) {
-  PtySession game = Game({.stopIgnored = true});
+  TPtySession game = Game({.StopIgnored = true});
   ASSERT_TRUE(game.WaitIdle());
   TypeKeys(game, {"\r", "d"});
   const std::vector<std::string> table = Rows(game);
@@ -108,7 +109,7 @@ TEST(TerminalEdges, CtrlZDoesNothingWhereStopsAreIgnoredAndCtrlCNeverStops) {
 }
 
 TEST(TerminalEdges, UnderTheNoticeKeysAreDropped) {
-  PtySession game = Game();
+  TPtySession game = Game();
   ASSERT_TRUE(game.WaitIdle());
   TypeKeys(game, {"\r", "d"});
   const std::vector<std::string> table = Rows(game);
@@ -125,12 +126,12 @@ TEST(TerminalEdges, UnderTheNoticeKeysAreDropped) {
 }
 
 TEST(TerminalEdges, UnderTheNoticeXLeavesFromEveryScreen) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> before;
-    const char* leave;
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Before;
+    const char* Leave;
   };
-  const Case cases[] = {
+  const TCase cases[] = {
       {"x on the table", {"\r", "d"}, "x"},
       {"Shift+F5 on the table", {"\r"}, "\x1b[15;2~"},
       {"X on the help screen", {}, "X"},
@@ -139,54 +140,54 @@ TEST(TerminalEdges, UnderTheNoticeXLeavesFromEveryScreen) {
        "\x1b"
        "1"},
   };
-  for (const Case& c : cases) {
-    PtySession game = Game();
-    ASSERT_TRUE(game.WaitIdle()) << c.name;
-    TypeKeys(game, c.before);
+  for (const TCase& c : cases) {
+    TPtySession game = Game();
+    ASSERT_TRUE(game.WaitIdle()) << c.Name;
+    TypeKeys(game, c.Before);
     game.Resize(60, 20);
-    ASSERT_TRUE(game.WaitIdle()) << c.name;
-    game.Send(c.leave);
-    EXPECT_EQ(game.WaitExit(), 0) << c.name;
-    EXPECT_FALSE(game.AltScreen()) << c.name;
-    EXPECT_TRUE(game.CursorVisible()) << c.name;
+    ASSERT_TRUE(game.WaitIdle()) << c.Name;
+    game.Send(c.Leave);
+    EXPECT_EQ(game.WaitExit(), 0) << c.Name;
+    EXPECT_FALSE(game.AltScreen()) << c.Name;
+    EXPECT_TRUE(game.CursorVisible()) << c.Name;
   }
 }
 
 TEST(TerminalEdges, AnUnusableTerminalIsNamedWithTheWayOut) {
-  struct Case {
-    std::vector<std::string> environment;
-    std::string problem;
+  struct TCase {
+    std::vector<std::string> Environment;
+    std::string Problem;
   };
-  const Case cases[] = {
+  const TCase cases[] = {
       {{"TERM=dumb"}, "the terminal type 'dumb' cannot place the cursor"},
       {{"TERM=no-such-terminal"},
        "the terminal type 'no-such-terminal' is unknown (it has no terminfo entry)"},
       {{"TERM"}, "TERM is not set or is empty, so the terminal's type is unknown"},
       {{"TERM="}, "TERM is not set or is empty, so the terminal's type is unknown"},
   };
-  for (const Case& c : cases) {
-    PtySession game = Game({.environment = c.environment});
-    EXPECT_EQ(game.WaitExit(), 1) << c.problem;
+  for (const TCase& c : cases) {
+    TPtySession game = Game({.Environment = c.Environment});
+    EXPECT_EQ(game.WaitExit(), 1) << c.Problem;
     // The terminal was never touched: the message is all that came.
-    EXPECT_EQ(game.Output(), "blackjack: " + c.problem +
+    EXPECT_EQ(game.Output(), "blackjack: " + c.Problem +
                                  "; set TERM to your terminal's type (for example "
                                  "TERM=xterm-256color)\r\n");
   }
 }
 
 TEST(TerminalEdges, NoColourSendsNoColourAndKeepsTheCardFacesApart) {
-  PtySession game = Game({.environment = {"NO_COLOR=1"}});
+  TPtySession game = Game({.Environment = {"NO_COLOR=1"}});
   ASSERT_TRUE(game.WaitIdle());
   TypeKeys(game, {"\r", "d"});
   EXPECT_FALSE(SendsColour(game.Output()));
   ASSERT_EQ(game.Row(5), " -----------  -----------");
-  EXPECT_TRUE(game.CellAt(2, 5).reverse);  // a card face
-  EXPECT_FALSE(game.CellAt(14, 5).reverse);
-  EXPECT_TRUE(game.CellAt(1, 27).bold);  // the bright legend
+  EXPECT_TRUE(game.CellAt(2, 5).Reverse);  // a card face
+  EXPECT_FALSE(game.CellAt(14, 5).Reverse);
+  EXPECT_TRUE(game.CellAt(1, 27).Bold);  // the bright legend
   for (int row = 1; row <= 28; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      EXPECT_EQ(game.CellAt(column, row).foreground, -1) << column << "," << row;
-      EXPECT_EQ(game.CellAt(column, row).background, -1) << column << "," << row;
+      EXPECT_EQ(game.CellAt(column, row).Foreground, -1) << column << "," << row;
+      EXPECT_EQ(game.CellAt(column, row).Background, -1) << column << "," << row;
     }
   }
   game.Send("x");
@@ -195,11 +196,11 @@ TEST(TerminalEdges, NoColourSendsNoColourAndKeepsTheCardFacesApart) {
 }
 
 TEST(TerminalEdges, AnEmptyNoColourLeavesTheColoursOn) {
-  PtySession game = Game({.environment = {"NO_COLOR="}});
+  TPtySession game = Game({.Environment = {"NO_COLOR="}});
   ASSERT_TRUE(game.WaitIdle());
   TypeKeys(game, {"\r", "d"});
   EXPECT_TRUE(SendsColour(game.Output()));
-  EXPECT_EQ(game.CellAt(2, 5).background, 7);  // LightGray card face
+  EXPECT_EQ(game.CellAt(2, 5).Background, 7);  // LightGray card face
 }
 
 }  // namespace

@@ -28,10 +28,11 @@ std::string SignalName(const testing::TestParamInfo<TSignalCase>& info) {
 }
 
 // While a job is stopped its shell puts its own modes back; fg must find the game raw again.
+// NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
 class StopFromOutside : public testing::TestWithParam<TSignalCase> {};
 
 TEST_P(StopFromOutside, FgTakesTheTerminalsModesAgainAndRepaints) {
-  PtySession game = Game({.job = true});
+  TPtySession game = Game({.Job = true});
   ASSERT_TRUE(game.WaitIdle());
   TypeKeys(game, {"\r", "d"});
   const std::vector<std::string> table = Rows(game);
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(TerminalJobs, StopFromOutside,
                          SignalName);
 
 TEST(TerminalJobs, AGameKilledWhileSuspendedLeavesTheShellsTerminalAlone) {
-  PtySession game = Game({.job = true});
+  TPtySession game = Game({.Job = true});
   ASSERT_TRUE(game.WaitIdle());
   TypeKeys(game, {"\r", "d"});
   game.Send("\x1a");
@@ -72,10 +73,11 @@ TEST(TerminalJobs, AGameKilledWhileSuspendedLeavesTheShellsTerminalAlone) {
 }
 
 // The orderly end after a stop signal waits for the terminal; it must not wait for long.
+// NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
 class StopSignalOnAStalledTerminal : public testing::TestWithParam<TSignalCase> {};
 
 TEST_P(StopSignalOnAStalledTerminal, EndsTheGameWithinASecond) {
-  PtySession game = Game();
+  TPtySession game = Game();
   ASSERT_TRUE(game.WaitIdle());
   TypeKeys(game, {"\r", "d"});
   game.StallOutput(true);
@@ -100,9 +102,9 @@ int ShellsFlags(const std::string& output) {
 }
 
 TEST(TerminalJobs, ATerminalLeftNonBlockingNeitherSpinsNorStaysSo) {
-  PtySession game(
+  TPtySession game(
       {"/bin/sh", "-c", "\"$0\" 3; cat /proc/self/fdinfo/0", BuiltProgram("blackjack-seeded")},
-      {.nonBlocking = true});
+      {.NonBlocking = true});
   ASSERT_TRUE(game.WaitIdle());
   game.StallOutput(true);
   game.Send("\r");  // the table: more than a stalled terminal takes at once
@@ -122,9 +124,9 @@ TEST(TerminalJobs, ATerminalLeftNonBlockingNeitherSpinsNorStaysSo) {
 }
 
 TEST(TerminalJobs, OneAlternateScreenARunAndTheShellsCursorComesBack) {
-  PtySession game({"/bin/sh", "-c", "printf '\\n\\n\\nprompt> '; exec \"$0\" 3",
-                   BuiltProgram("blackjack-seeded")},
-                  {});
+  TPtySession game({"/bin/sh", "-c", "printf '\\n\\n\\nprompt> '; exec \"$0\" 3",
+                    BuiltProgram("blackjack-seeded")},
+                   {});
   ASSERT_TRUE(game.WaitIdle());
   TypeKeys(game, {"\r", "d"});
   game.Send("x");
@@ -136,7 +138,7 @@ TEST(TerminalJobs, OneAlternateScreenARunAndTheShellsCursorComesBack) {
 }
 
 TEST(TerminalJobs, OneMissingLocaleCategoryKeepsTheUtf8Glyphs) {
-  PtySession game = Game({.environment = {"LC_ALL", "LANG=C.UTF-8", "LC_TIME=xx_YY.UTF-8"}});
+  TPtySession game = Game({.Environment = {"LC_ALL", "LANG=C.UTF-8", "LC_TIME=xx_YY.UTF-8"}});
   ASSERT_TRUE(game.WaitIdle());
   EXPECT_NE(game.Output().find("\xE2\x80\x99"), std::string::npos);
   game.Send("\rx");
@@ -144,7 +146,7 @@ TEST(TerminalJobs, OneMissingLocaleCategoryKeepsTheUtf8Glyphs) {
 }
 
 TEST(TerminalJobs, AnExitFromInsideTheProgramGivesTheTerminalBack) {
-  PtySession probe({BuiltProgram("terminal_probe"), "exit"}, {});
+  TPtySession probe({BuiltProgram("terminal_probe"), "exit"}, {});
   ASSERT_TRUE(probe.WaitIdle());
   ASSERT_TRUE(probe.AltScreen());
   probe.Send("e");

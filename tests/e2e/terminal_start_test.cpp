@@ -15,9 +15,9 @@
 namespace {
 
 // A terminfo folder of one entry compiled by tic, removed with the test.
-class TerminfoFolder {
+class TTerminfoFolder {
  public:
-  explicit TerminfoFolder(const std::string& source) {
+  explicit TTerminfoFolder(const std::string& source) {
     std::string name =
         (std::filesystem::temp_directory_path() / "blackjack-terminfo-XXXXXX").string();
     path_ = mkdtemp(name.data()) != nullptr ? name : "";
@@ -25,11 +25,11 @@ class TerminfoFolder {
     compiled_ = !path_.empty() &&
                 std::system(("tic -x -o " + path_ + " " + path_ + "/entry.ti").c_str()) == 0;
   }
-  ~TerminfoFolder() {
+  ~TTerminfoFolder() {
     if (!path_.empty()) std::filesystem::remove_all(path_);
   }
-  TerminfoFolder(const TerminfoFolder&) = delete;
-  TerminfoFolder& operator=(const TerminfoFolder&) = delete;
+  TTerminfoFolder(const TTerminfoFolder&) = delete;
+  TTerminfoFolder& operator=(const TTerminfoFolder&) = delete;
 
   bool Compiled() const { return compiled_; }
   const std::string& Path() const { return path_; }
@@ -42,21 +42,21 @@ class TerminfoFolder {
 // curses would size its colour tables by these counts and end the program when they cannot be
 // had (or spin through them): the table comes without colours, at once, and X leaves as ever.
 TEST(TerminalStart, AbsurdColourCountsLeaveTheColoursOff) {
-  const TerminfoFolder terminfo(
+  const TTerminfoFolder terminfo(
       "blackjack-absurd-colours|colour counts beyond reason,\n"
       "\tcolors#1073741824, pairs#1073741824, use=xterm-256color,\n");
   ASSERT_TRUE(terminfo.Compiled());
-  PtySession game =
-      Game({.term = "blackjack-absurd-colours", .environment = {"TERMINFO=" + terminfo.Path()}});
+  TPtySession game =
+      Game({.Term = "blackjack-absurd-colours", .Environment = {"TERMINFO=" + terminfo.Path()}});
   ASSERT_TRUE(game.WaitIdle());
   game.Send("\r");
   ASSERT_TRUE(game.WaitIdle());
   game.Send("d");
   ASSERT_TRUE(game.WaitIdle());
   ASSERT_EQ(game.Row(1), "Simple Blackjack game for 1 player.");
-  EXPECT_TRUE(game.CellAt(2, 5).reverse);  // a card face, as without colours
-  EXPECT_EQ(game.CellAt(2, 5).background, -1);
-  EXPECT_EQ(game.CellAt(1, 1).foreground, -1);
+  EXPECT_TRUE(game.CellAt(2, 5).Reverse);  // a card face, as without colours
+  EXPECT_EQ(game.CellAt(2, 5).Background, -1);
+  EXPECT_EQ(game.CellAt(1, 1).Foreground, -1);
   game.Send("x");
   EXPECT_EQ(game.WaitExit(), 0);
   EXPECT_FALSE(game.AltScreen());
@@ -77,7 +77,7 @@ TEST(TerminalStart, NoMemoryForCursesIsNamedAsSuch) {
 #ifdef BLACKJACK_ASAN
   GTEST_SKIP() << "the sanitizers need a large address space";
 #endif
-  PtySession game = Game({.reportedColumns = 1000, .reportedRows = 500, .addressSpaceMiB = 16});
+  TPtySession game = Game({.ReportedColumns = 1000, .ReportedRows = 500, .AddressSpaceMiB = 16});
   EXPECT_EQ(game.WaitExit(), 1);
   // Nothing was drawn: the message is all that came.
   EXPECT_EQ(game.Output(),
@@ -86,7 +86,7 @@ TEST(TerminalStart, NoMemoryForCursesIsNamedAsSuch) {
 }
 
 TEST(TerminalStart, ATerminalOfNoSizeIsSaidToBeOfUnknownSize) {
-  PtySession game = Game({.reportsNoSize = true});
+  TPtySession game = Game({.ReportsNoSize = true});
   ASSERT_TRUE(game.WaitIdle());
   EXPECT_EQ(game.Row(1),
             "blackjack needs a window of at least 78x28; this one's size is unknown. Please");
@@ -97,7 +97,7 @@ TEST(TerminalStart, ATerminalOfNoSizeIsSaidToBeOfUnknownSize) {
 }
 
 TEST(TerminalStart, ATerminalOfNoSizeThatReportsOneShowsTheGame) {
-  PtySession game = Game({.reportsNoSize = true});
+  TPtySession game = Game({.ReportsNoSize = true});
   ASSERT_TRUE(game.WaitIdle());
   game.ReportSize(80, 28);
   ASSERT_TRUE(game.WaitIdle());

@@ -21,20 +21,20 @@ std::string Shown(const std::vector<int>& codes) {
 
 // Every row of the key table, as real bytes through a pseudo-terminal in raw mode.
 TEST(TerminalKeys, EveryRowOfTheKeyTableGivesItsPcCodes) {
-  PtySession probe = Probe("keys");
+  TPtySession probe = Probe("keys");
   ASSERT_TRUE(probe.WaitIdle());
   EXPECT_EQ(probe.Row(1), "keys:");
   for (const TKeyGroup& group : KeyTable()) {
-    for (const TKeyCase& row : group.keys) {
-      if (row.codes.empty()) {
+    for (const TKeyCase& row : group.Keys) {
+      if (row.Codes.empty()) {
         // A swallowed sequence gives nothing: the key before it still shows.
         probe.Send("z");
         ASSERT_TRUE(probe.WaitIdle());
       }
-      probe.Send(row.bytes);
-      ASSERT_TRUE(probe.WaitIdle()) << group.name << ": " << row.key;
-      EXPECT_EQ(probe.Row(2), row.codes.empty() ? "122" : Shown(row.codes))
-          << group.name << ": " << row.key;
+      probe.Send(row.Bytes);
+      ASSERT_TRUE(probe.WaitIdle()) << group.Name << ": " << row.Key;
+      EXPECT_EQ(probe.Row(2), row.Codes.empty() ? "122" : Shown(row.Codes))
+          << group.Name << ": " << row.Key;
     }
   }
   probe.Send("\x18");
@@ -42,15 +42,15 @@ TEST(TerminalKeys, EveryRowOfTheKeyTableGivesItsPcCodes) {
 }
 
 TEST(TerminalColours, EveryCombinationWith256Colours) {
-  PtySession probe = Probe("colours");
+  TPtySession probe = Probe("colours");
   ASSERT_TRUE(probe.WaitIdle());
   for (int ground = 0; ground < 16; ++ground) {
     for (int text = 0; text < 16; ++text) {
-      const PtySession::Cell cell = probe.CellAt(text + 1, ground + 1);
-      EXPECT_EQ(cell.text, "X");
-      EXPECT_EQ(cell.foreground, TerminalIndex(text)) << text << " on " << ground;
-      EXPECT_EQ(cell.background, TerminalIndex(ground)) << text << " on " << ground;
-      EXPECT_FALSE(cell.bold);
+      const TPtySession::TCell cell = probe.CellAt(text + 1, ground + 1);
+      EXPECT_EQ(cell.Text, "X");
+      EXPECT_EQ(cell.Foreground, TerminalIndex(text)) << text << " on " << ground;
+      EXPECT_EQ(cell.Background, TerminalIndex(ground)) << text << " on " << ground;
+      EXPECT_FALSE(cell.Bold);
     }
   }
   probe.Signal(SIGTERM);
@@ -58,54 +58,54 @@ TEST(TerminalColours, EveryCombinationWith256Colours) {
 }
 
 TEST(TerminalColours, BrightTextIsBoldWithEightColours) {
-  PtySession probe = Probe("colours", {.term = "xterm"});
+  TPtySession probe = Probe("colours", {.Term = "xterm"});
   ASSERT_TRUE(probe.WaitIdle());
   for (int ground = 0; ground < 8; ++ground) {
     for (int text = 0; text < 16; ++text) {
-      const PtySession::Cell cell = probe.CellAt(text + 1, ground + 1);
-      EXPECT_EQ(cell.foreground, TerminalIndex(text & 7)) << text << " on " << ground;
-      EXPECT_EQ(cell.background, TerminalIndex(ground)) << text << " on " << ground;
-      EXPECT_EQ(cell.bold, text >= 8) << text << " on " << ground;
+      const TPtySession::TCell cell = probe.CellAt(text + 1, ground + 1);
+      EXPECT_EQ(cell.Foreground, TerminalIndex(text & 7)) << text << " on " << ground;
+      EXPECT_EQ(cell.Background, TerminalIndex(ground)) << text << " on " << ground;
+      EXPECT_EQ(cell.Bold, text >= 8) << text << " on " << ground;
     }
   }
 }
 
 TEST(TerminalColours, WithoutColoursACardFaceIsInReverseVideo) {
-  PtySession game({BuiltProgram("blackjack-seeded"), "9"}, {.term = "vt100"});
+  TPtySession game({BuiltProgram("blackjack-seeded"), "9"}, {.Term = "vt100"});
   ASSERT_TRUE(game.WaitIdle());
   for (const char* key : {"\r", "d"}) {
     game.Send(key);
     ASSERT_TRUE(game.WaitIdle());
   }
   EXPECT_EQ(game.Row(5), " -----------  -----------");
-  EXPECT_TRUE(game.CellAt(2, 5).reverse);    // the box, Black on LightGray
-  EXPECT_TRUE(game.CellAt(5, 7).reverse);    // inside the box
-  EXPECT_FALSE(game.CellAt(14, 5).reverse);  // the blank between two boxes
-  EXPECT_FALSE(game.CellAt(1, 3).reverse);   // the status line
-  EXPECT_TRUE(game.CellAt(1, 27).bold);      // LightCyan legend: bright
-  EXPECT_FALSE(game.CellAt(1, 3).bold);
+  EXPECT_TRUE(game.CellAt(2, 5).Reverse);    // the box, Black on LightGray
+  EXPECT_TRUE(game.CellAt(5, 7).Reverse);    // inside the box
+  EXPECT_FALSE(game.CellAt(14, 5).Reverse);  // the blank between two boxes
+  EXPECT_FALSE(game.CellAt(1, 3).Reverse);   // the status line
+  EXPECT_TRUE(game.CellAt(1, 27).Bold);      // LightCyan legend: bright
+  EXPECT_FALSE(game.CellAt(1, 3).Bold);
 }
 
 TEST(TerminalGlyphs, TheQuotationMarkAndNoControlBytes) {
-  PtySession probe = Probe("colours");
+  TPtySession probe = Probe("colours");
   ASSERT_TRUE(probe.WaitIdle());
   EXPECT_EQ(probe.Row(18), "player\xE2\x80\x99s");
-  EXPECT_EQ(probe.CellAt(7, 18).text, "\xE2\x80\x99");
-  EXPECT_EQ(probe.CellAt(8, 18).text, "s");
+  EXPECT_EQ(probe.CellAt(7, 18).Text, "\xE2\x80\x99");
+  EXPECT_EQ(probe.CellAt(8, 18).Text, "s");
   // The ESC bytes show as stand-ins (BEL does nothing): the screen was not cleared, no title set.
   EXPECT_EQ(probe.Row(19), "?[2J?]0;pwned!");
-  EXPECT_EQ(probe.CellAt(1, 1).text, "X");
+  EXPECT_EQ(probe.CellAt(1, 1).Text, "X");
   EXPECT_EQ(probe.Output().find("\x1b]0;pwned"), std::string::npos);
 }
 
 TEST(TerminalGlyphs, AsciiStandInsOutsideUtf8) {
-  PtySession probe = Probe("colours", {.locale = "C"});
+  TPtySession probe = Probe("colours", {.Locale = "C"});
   ASSERT_TRUE(probe.WaitIdle());
   EXPECT_EQ(probe.Row(18), "player's");
 }
 
 TEST(TerminalSize, ASmallWindowShowsTheNoticeUntilItIsLargeEnough) {
-  PtySession game = Game({.columns = 80, .rows = 28}, "1");
+  TPtySession game = Game({.Columns = 80, .Rows = 28}, "1");
   ASSERT_TRUE(game.WaitIdle());
   EXPECT_EQ(game.Row(26), HitEnter);
   // Each resize interrupts the wait for a key: the screen is drawn anew, and the wait goes on.
@@ -123,37 +123,37 @@ TEST(TerminalSize, ASmallWindowShowsTheNoticeUntilItIsLargeEnough) {
 }
 
 TEST(TerminalLifeCycle, TheTerminalIsGivenBackHoweverTheProgramEnds) {
-  const Ending endings[] = {{"SIGTERM", SIGTERM},
-                            {"SIGHUP", SIGHUP},
-                            {"SIGINT", SIGINT},
-                            {"SIGQUIT", SIGQUIT},
-                            // A crash: the handler restores what it safely can, then the process
-                            // dies of the signal.
-                            {"SIGSEGV", SIGSEGV},
-                            {"SIGABRT", SIGABRT}};
-  for (const Ending& ending : endings) {
-    PtySession game = Game();
-    ASSERT_TRUE(game.WaitIdle()) << ending.name;
+  const TEnding endings[] = {{"SIGTERM", SIGTERM},
+                             {"SIGHUP", SIGHUP},
+                             {"SIGINT", SIGINT},
+                             {"SIGQUIT", SIGQUIT},
+                             // A crash: the handler restores what it safely can, then the process
+                             // dies of the signal.
+                             {"SIGSEGV", SIGSEGV},
+                             {"SIGABRT", SIGABRT}};
+  for (const TEnding& ending : endings) {
+    TPtySession game = Game();
+    ASSERT_TRUE(game.WaitIdle()) << ending.Name;
     game.Send("\rd");
     ASSERT_TRUE(game.WaitIdle());
     EXPECT_TRUE(game.AltScreen());
     EXPECT_FALSE(game.CursorVisible());
-    game.Signal(ending.signal);
-    EXPECT_EQ(game.WaitExit(), 128 + ending.signal) << ending.name;
-    EXPECT_FALSE(game.AltScreen()) << ending.name;
-    EXPECT_TRUE(game.CursorVisible()) << ending.name;
+    game.Signal(ending.Signal);
+    EXPECT_EQ(game.WaitExit(), 128 + ending.Signal) << ending.Name;
+    EXPECT_FALSE(game.AltScreen()) << ending.Name;
+    EXPECT_TRUE(game.CursorVisible()) << ending.Name;
   }
 }
 
 TEST(TerminalLifeCycle, AClosedTerminalEndsTheProgramWithStatus1) {
-  PtySession game = Game();
+  TPtySession game = Game();
   ASSERT_TRUE(game.WaitIdle());
   game.Hangup();
   EXPECT_EQ(game.WaitExit(), 1);
 }
 
 TEST(TerminalLifeCycle, SuspensionGivesTheTerminalBackAndRepaintsAfter) {
-  PtySession game = Game();
+  TPtySession game = Game();
   ASSERT_TRUE(game.WaitIdle());
   const std::size_t before = game.Output().size();
   // The program leads a session of its own here, so the kernel does not really stop it (an

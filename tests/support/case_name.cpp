@@ -8,8 +8,8 @@ namespace {
 // Symbols that stand alone as a key's name ("Alt+-", "keypad +", "[ D") are spelt out, so
 // that "Alt+-" and "Alt+=" get names of their own.
 struct TSymbolName {
-  char symbol;
-  const char* name;
+  char Symbol;
+  const char* Name;
 };
 constexpr std::array<TSymbolName, 15> SymbolNames = {{
     {'+', "plus"},
@@ -43,7 +43,7 @@ bool StandsAlone(std::string_view words, std::size_t i) {
 
 const char* SymbolName(char c) {
   for (const TSymbolName& symbol : SymbolNames) {
-    if (symbol.symbol == c) return symbol.name;
+    if (symbol.Symbol == c) return symbol.Name;
   }
   return nullptr;
 }

@@ -22,22 +22,22 @@ struct TScriptedWait {
 
 // An input that plays back scripted waits on a clock of its own, and logs each wait with its
 // timeout ("wait 40", or "wait" without one). After the script, the input has ended.
-class FakeInput : public TTerminalInput {
+class TFakeInput : public TTerminalInput {
  public:
-  FakeInput(std::vector<TScriptedWait> waits, FakeSession& session, std::vector<std::string>& log)
+  TFakeInput(std::vector<TScriptedWait> waits, TFakeSession& session, std::vector<std::string>& log)
       : waits_(std::move(waits)), session_(session), log_(log) {}
 
   TWait Wait(std::optional<TMillis> timeout) override;
   TMillis Now() const override { return now_; }
 
   // Called at the start of each wait, to look at what was shown before it.
-  std::function<void()> onWait;
+  std::function<void()> OnWait;
 
  private:
   std::vector<TScriptedWait> waits_;
   std::size_t next_ = 0;
   TMillis now_ = 1000;
   std::string bytes_;
-  FakeSession& session_;
+  TFakeSession& session_;
   std::vector<std::string>& log_;
 };

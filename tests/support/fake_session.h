@@ -8,29 +8,29 @@
 
 // A session whose signals a test sets; what the key reader asks of it goes into a log shared
 // with the other fakes: "suspend", "retake", "new size".
-class FakeSession : public TTerminalSession {
+class TFakeSession : public TTerminalSession {
  public:
-  explicit FakeSession(std::vector<std::string>& log) : log_(log) {}
+  explicit TFakeSession(std::vector<std::string>& log) : log_(log) {}
 
-  int StopSignal() const override { return stopSignal; }
-  bool TakeSuspend() override { return Take(suspend); }
-  bool TakeRepaint() override { return Take(repaint); }
-  bool TakeContinue() override { return Take(continued); }
-  void Retake() override { log_.push_back("retake"); }
-  bool JobControl() const override { return jobControl; }
+  int StopSignal() const override { return PendingStop; }
+  bool TakeSuspend() override { return Take(PendingSuspend); }
+  bool TakeRepaint() override { return Take(PendingRepaint); }
+  bool TakeContinue() override { return Take(PendingContinue); }
+  void Retake() override { log_.emplace_back("retake"); }
+  bool JobControl() const override { return HasJobControl; }
   void Suspend() override {
-    log_.push_back("suspend");
-    repaint = false;
+    log_.emplace_back("suspend");
+    PendingRepaint = false;
   }
-  void TakeNewSize() override { log_.push_back("new size"); }
+  void TakeNewSize() override { log_.emplace_back("new size"); }
   bool TerminalClosed() const override { return false; }
   void EndWithin(int, int) override {}
 
-  int stopSignal = 0;
-  bool suspend = false;
-  bool repaint = false;
-  bool continued = false;
-  bool jobControl = true;
+  int PendingStop = 0;
+  bool PendingSuspend = false;
+  bool PendingRepaint = false;
+  bool PendingContinue = false;
+  bool HasJobControl = true;
 
  private:
   static bool Take(bool& flag) { return std::exchange(flag, false); }

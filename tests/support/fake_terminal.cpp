@@ -1,20 +1,20 @@
 #include "support/fake_terminal.h"
 
-void FakeTerminal::Resize(TSize size) {
+void TFakeTerminal::Resize(TSize size) {
   size_ = size;
   Clear();
-  clears = 0;
+  Clears = 0;
 }
 
-void FakeTerminal::Clear() {
+void TFakeTerminal::Clear() {
   const auto area = static_cast<std::size_t>(size_.Columns) * static_cast<std::size_t>(size_.Rows);
   glyphs_.assign(area, " ");
   attrs_.assign(area, 0x07);
-  ++clears;
+  ++Clears;
 }
 
-void FakeTerminal::Put(int column, int row, std::string_view text, std::uint8_t attr) {
-  ++puts;
+void TFakeTerminal::Put(int column, int row, std::string_view text, std::uint8_t attr) {
+  ++Puts;
   // One character a column: a byte that starts a character, with its continuation bytes.
   while (!text.empty()) {
     std::size_t length = 1;
@@ -26,21 +26,21 @@ void FakeTerminal::Put(int column, int row, std::string_view text, std::uint8_t 
   }
 }
 
-void FakeTerminal::PutCell(int column, int row, std::string_view glyph, std::uint8_t attr) {
-  ++cells;
+void TFakeTerminal::PutCell(int column, int row, std::string_view glyph, std::uint8_t attr) {
+  ++Cells;
   if (column < 1 || row < 1 || column > size_.Columns || row > size_.Rows) return;
   const auto at = static_cast<std::size_t>((row - 1) * size_.Columns + column - 1);
   glyphs_[at] = std::string(glyph);
   attrs_[at] = attr;
 }
 
-void FakeTerminal::PlaceCursor(int column, int row, bool visible) {
-  cursorColumn = column;
-  cursorRow = row;
-  cursorVisible = visible;
+void TFakeTerminal::PlaceCursor(int column, int row, bool visible) {
+  CursorColumn = column;
+  CursorRow = row;
+  CursorVisible = visible;
 }
 
-std::string FakeTerminal::Row(int row) const {
+std::string TFakeTerminal::Row(int row) const {
   std::string text;
   for (int column = 1; column <= size_.Columns; ++column) {
     text += glyphs_[static_cast<std::size_t>((row - 1) * size_.Columns + column - 1)];
@@ -49,6 +49,6 @@ std::string FakeTerminal::Row(int row) const {
   return text;
 }
 
-std::uint8_t FakeTerminal::AttrAt(int column, int row) const {
+std::uint8_t TFakeTerminal::AttrAt(int column, int row) const {
   return attrs_[static_cast<std::size_t>((row - 1) * size_.Columns + column - 1)];
 }

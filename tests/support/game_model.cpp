@@ -10,28 +10,28 @@ std::string FlagsOf(const TGameState& game) {
          (game.CanStay ? "S" : "-");
 }
 
-GameModel::GameModel(ScriptedKeys script, int columns, int rows)
-    : window(columns, rows), keys(std::move(script)) {}
+TGameModel::TGameModel(TScriptedKeys script, int columns, int rows)
+    : Window(columns, rows), Keys(std::move(script)) {}
 
-bool GameModel::Play(std::uint32_t seed) {
-  return RunGame(game, console, [seed](TRandom& r) { r.Seed(seed); });
+bool TGameModel::Play(std::uint32_t seed) {
+  return RunGame(Game, Console, [seed](TRandom& r) { r.Seed(seed); });
 }
 
-void GameModel::StartMatch(std::uint32_t seed) {
-  random.Seed(seed);
-  BuildDeck(game.Deck);
-  NewGame(game, console);
+void TGameModel::StartMatch(std::uint32_t seed) {
+  Random.Seed(seed);
+  BuildDeck(Game.Deck);
+  NewGame(Game, Console);
 }
 
-void GameModel::Rig(const std::vector<const char*>& cards) {
-  std::size_t position = static_cast<std::size_t>(game.LastDealt);
+void TGameModel::Rig(const std::vector<const char*>& cards) {
+  std::size_t position = static_cast<std::size_t>(Game.LastDealt);
   for (const char* card : cards) {
     position = position % TCardDeck::Size + 1;
-    game.Deck[position] = CardOf(card);
+    Game.Deck[position] = CardOf(card);
   }
 }
 
-std::string GameModel::SlotName(const TCards& hand, std::size_t slot) const {
+std::string TGameModel::SlotName(const TCards& hand, std::size_t slot) const {
   const TCard& card = hand[slot].Card;
   return card.Face + "DCHS"[card.Suit % 4] + (hand[slot].FaceUp ? "" : " down");
 }

@@ -14,10 +14,10 @@ std::string FlagsOf(const TGameState& game);
 // The game on a window model: the console that the program hands the game, in memory, with
 // scripted keys. The tests, the benchmarks and the screenshot tool all play on it. The console
 // refers to the members, so a model is neither copied nor moved.
-struct GameModel {
-  explicit GameModel(ScriptedKeys script = {}, int columns = 78, int rows = 28);
-  GameModel(const GameModel&) = delete;
-  GameModel& operator=(const GameModel&) = delete;
+struct TGameModel {
+  explicit TGameModel(TScriptedKeys script = {}, int columns = 78, int rows = 28);
+  TGameModel(const TGameModel&) = delete;
+  TGameModel& operator=(const TGameModel&) = delete;
 
   // The whole program, from the help screen until the keys end or X; the generator is seeded as
   // the player leaves the help screen. True when X ended it.
@@ -28,11 +28,11 @@ struct GameModel {
   void Rig(const std::vector<const char*>& cards);
   // The slot's card and whether it lies face up.
   std::string SlotName(const TCards& hand, std::size_t slot) const;
-  std::string Flags() const { return FlagsOf(game); }
+  std::string Flags() const { return FlagsOf(Game); }
 
-  TWindow window;
-  ScriptedKeys keys;
-  TRandom random;
-  TConsole console{window, keys, random};
-  TGameState game;
+  TWindow Window;
+  TScriptedKeys Keys;
+  TRandom Random;
+  TConsole Console{Window, Keys, Random};
+  TGameState Game;
 };

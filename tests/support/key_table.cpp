@@ -5,13 +5,13 @@
 #include "console/control_codes.h"
 
 void PrintTo(const TKeyCase& c, std::ostream* os) {
-  *os << c.key;
+  *os << c.Key;
 }
 
 // Rows of terminal bytes and the PC key codes they must give, by kind of key. Made on first use,
 // since test suites are registered while the program starts.
 const std::vector<TKeyGroup>& KeyTable() {
-  static const std::vector<TKeyGroup> groups = {
+  static const std::vector<TKeyGroup> Groups = {
       {"CharacterKeys",
        {{"letter", "h", {'h'}},
         {"capital", "X", {'X'}},
@@ -171,5 +171,5 @@ const std::vector<TKeyGroup>& KeyTable() {
         {"a paste with escapes in it", "\x1b[200~\x1b[Ad\x1b\x1b[20x\x1b[201~s", {'s'}},
         {"a stray paste end", "\x1b[201~", {}}}},
   };
-  return groups;
+  return Groups;
 }

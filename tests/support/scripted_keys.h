@@ -8,16 +8,16 @@
 #include "console/key_source.h"
 
 // A key source that plays back a list of PC key codes and then reports that the keys have ended.
-class ScriptedKeys : public TKeySource {
+class TScriptedKeys : public TKeySource {
  public:
-  ScriptedKeys() = default;
-  explicit ScriptedKeys(std::string_view typed) { Type(typed); }
+  TScriptedKeys() = default;
+  explicit TScriptedKeys(std::string_view typed) { Type(typed); }
 
   // Each character as the code of the key that types it.
-  ScriptedKeys& Type(std::string_view typed);
+  TScriptedKeys& Type(std::string_view typed);
   // An extended key: 0, then its second code.
-  ScriptedKeys& Extended(std::uint8_t secondCode);
-  ScriptedKeys& Codes(std::initializer_list<std::uint8_t> codes);
+  TScriptedKeys& Extended(std::uint8_t secondCode);
+  TScriptedKeys& Codes(std::initializer_list<std::uint8_t> codes);
 
   std::optional<std::uint8_t> ReadKeyCode() override;
   std::size_t Remaining() const { return codes_.size() - next_; }

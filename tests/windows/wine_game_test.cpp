@@ -37,7 +37,9 @@ std::vector<std::string> UnderWine(const std::vector<std::string>& arguments) {
   return argv;
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
 class Wine : public testing::Test {
+  // as its tests are
  protected:
   void SetUp() override {
     if (FromEnvironment("BLACKJACK_WINE").empty()) {
@@ -47,30 +49,30 @@ class Wine : public testing::Test {
   }
 };
 
-struct ModelRun {
-  ModelRun(const std::string& typed, std::uint32_t seed, int columns = 80, int rows = 28)
-      : window(columns, rows), keys(typed) {
-    RunGame(game, console, [seed](TRandom& r) { r.Seed(seed); });
+struct TModelRun {
+  TModelRun(const std::string& typed, std::uint32_t seed, int columns = 80, int rows = 28)
+      : Window(columns, rows), Keys(typed) {
+    RunGame(Game, Console, [seed](TRandom& r) { r.Seed(seed); });
   }
-  TWindow window;
-  ScriptedKeys keys;
-  TRandom random;
-  TConsole console{window, keys, random};
-  TGameState game;
+  TWindow Window;
+  TScriptedKeys Keys;
+  TRandom Random;
+  TConsole Console{Window, Keys, Random};
+  TGameState Game;
 };
 
 // Every cell's character and colours; wine's default colours are those of attribute 07.
-testing::AssertionResult SameScreen(const PtySession& terminal, const TWindow& model) {
+testing::AssertionResult SameScreen(const TPtySession& terminal, const TWindow& model) {
   const auto index = [](int shown, int fallback) { return shown < 0 ? fallback : shown; };
   for (int row = 1; row <= model.Rows(); ++row) {
     for (int column = 1; column <= model.Columns(); ++column) {
       const TCell& expected = model.Cell(column, row);
-      const PtySession::Cell shown = terminal.CellAt(column, row);
+      const TPtySession::TCell shown = terminal.CellAt(column, row);
       const int foreground = TerminalIndex(TextColourOf(expected.Attr));
       const int background = TerminalIndex(BackgroundOf(expected.Attr));
-      const int shownForeground = index(shown.foreground, 7);
-      const int shownBackground = index(shown.background, 0);
-      const std::string text = shown.text.empty() ? " " : shown.text;
+      const int shownForeground = index(shown.Foreground, 7);
+      const int shownBackground = index(shown.Background, 0);
+      const std::string text = shown.Text.empty() ? " " : shown.Text;
       if (text != expected.Text() || shownForeground != foreground ||
           shownBackground != background) {
         return testing::AssertionFailure()
@@ -84,13 +86,13 @@ testing::AssertionResult SameScreen(const PtySession& terminal, const TWindow& m
 }
 
 // Wine's console writes the screen on its own time: after the marker, what it still sends.
-bool Settled(PtySession& terminal, int timeoutMillis = 20000) {
+bool Settled(TPtySession& terminal, int timeoutMillis = 20000) {
   if (!terminal.WaitIdle(timeoutMillis)) return false;
   terminal.Pump(60);
   return true;
 }
 
-void TypeKeys(PtySession& terminal, const std::string& keys) {
+void TypeKeys(TPtySession& terminal, const std::string& keys) {
   for (char key : keys) {
     terminal.Send(std::string(1, key));
     ASSERT_TRUE(Settled(terminal)) << "after " << key;
@@ -99,9 +101,9 @@ void TypeKeys(PtySession& terminal, const std::string& keys) {
 
 TEST_F(Wine, TheHelpScreenTheTableAndWholeRoundsAreTheModels) {
   const std::uint32_t seed = 20220901;
-  PtySession game(UnderWine({std::to_string(seed)}), {});
+  TPtySession game(UnderWine({std::to_string(seed)}), {});
   ASSERT_TRUE(Settled(game));
-  EXPECT_TRUE(SameScreen(game, ModelRun("", seed).window)) << "the help screen";
+  EXPECT_TRUE(SameScreen(game, TModelRun("", seed).Window)) << "the help screen";
   EXPECT_EQ(game.Row(15), "off\", and the player\xE2\x80\x99s stake is returned.");
   EXPECT_EQ(game.CursorColumn(), 32);
   EXPECT_EQ(game.CursorRow(), 26);
@@ -111,7 +113,7 @@ TEST_F(Wine, TheHelpScreenTheTableAndWholeRoundsAreTheModels) {
   for (const char* keys : {"\r", "d", "h", "s", "D", "s", "d", "hh", "S", "n", "d", "s"}) {
     typed += keys;
     TypeKeys(game, keys);
-    EXPECT_TRUE(SameScreen(game, ModelRun(typed, seed).window)) << "after " << typed;
+    EXPECT_TRUE(SameScreen(game, TModelRun(typed, seed).Window)) << "after " << typed;
   }
   EXPECT_FALSE(game.CursorVisible());
   game.Send("x");
@@ -121,36 +123,36 @@ TEST_F(Wine, TheHelpScreenTheTableAndWholeRoundsAreTheModels) {
 
 // The keys the Windows reader knows, as wine turns the terminal's sequences into key records:
 // each plays as its letter does on Linux (F10 deals, Up hits, Delete stays, ...).
-struct KeyCase {
-  const char* name;
-  const char* bytes;
-  const char* letters;  // the same keys as letters, for the model
+struct TKeyCase {
+  const char* Name;
+  const char* Bytes;
+  const char* Letters;  // the same keys as letters, for the model
 };
 
 TEST_F(Wine, NamedKeysPlayAsTheirLettersDoOnLinux) {
-  const KeyCase cases[] = {
+  const TKeyCase cases[] = {
       {"Enter, F10, Up, Delete", "\r|\x1b[21~|\x1b[A|\x1b[3~", "\rdhs"},
       {"lower and upper case", "\r|d|H|S|D|h", "\rdhsdh"},
   };
-  for (const KeyCase& keys : cases) {
+  for (const TKeyCase& keys : cases) {
     const std::uint32_t seed = 77;
-    PtySession game(UnderWine({std::to_string(seed)}), {});
-    ASSERT_TRUE(Settled(game)) << keys.name;
-    std::string bytes = keys.bytes;
+    TPtySession game(UnderWine({std::to_string(seed)}), {});
+    ASSERT_TRUE(Settled(game)) << keys.Name;
+    std::string bytes = keys.Bytes;
     for (std::size_t at = 0; at <= bytes.size();) {
       const std::size_t bar = std::min(bytes.find('|', at), bytes.size());
       game.Send(bytes.substr(at, bar - at));
-      ASSERT_TRUE(Settled(game)) << keys.name;
+      ASSERT_TRUE(Settled(game)) << keys.Name;
       at = bar + 1;
     }
-    EXPECT_TRUE(SameScreen(game, ModelRun(keys.letters, seed).window)) << keys.name;
+    EXPECT_TRUE(SameScreen(game, TModelRun(keys.Letters, seed).Window)) << keys.Name;
     game.Send("x");
-    EXPECT_EQ(game.WaitExit(20000), 0) << keys.name;
+    EXPECT_EQ(game.WaitExit(20000), 0) << keys.Name;
   }
 }
 
 TEST_F(Wine, ASmallWindowAtTheStartShowsTheNoticeAndXLeaves) {
-  PtySession game(UnderWine({"1"}), {.columns = 80, .rows = 24});
+  TPtySession game(UnderWine({"1"}), {.Columns = 80, .Rows = 24});
   ASSERT_TRUE(Settled(game));
   EXPECT_EQ(game.Row(1),
             "blackjack needs a window of at least 78x28; this one is 80x24. Please enlarge");
