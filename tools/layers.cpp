@@ -116,7 +116,7 @@ int Check(const std::string& rulesPath, const fs::path& sources) {
   int faults = 0;
   for (const fs::path& file : files) {
     const std::string folder = fs::relative(file, sources).begin()->string();
-    const std::string shown = fs::relative(file, sources.parent_path()).string();
+    const std::string shown = (sources.filename() / fs::relative(file, sources)).string();
     const auto layer = layers.find(folder);
     if (layer == layers.end()) {
       std::printf("%s: folder %s/ is not in the table of layers\n", shown.c_str(), folder.c_str());
