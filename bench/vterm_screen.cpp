@@ -78,7 +78,7 @@ TScreenLooks TVtermScreen::Looks() const {
       for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
         AppendUtf8(look.Text, cell.chars[i]);
       }
-      if (look.Text.empty()) look.Text = " ";
+      if (look.Text.empty()) look.Text.push_back(' ');
       look.Foreground = PaletteIndex(cell.fg, true);
       look.Background = PaletteIndex(cell.bg, false);
       look.Bold = cell.attrs.bold != 0;
