@@ -40,6 +40,7 @@ struct TFigures {
   std::vector<double> Writes;        // per key, from strace; empty without it
   std::vector<double> Instructions;  // per key, from callgrind; empty without it
   double StartInstructions = 0;
+  TScriptRun First;                   // the first run, with its bytes
   std::vector<double> Fewest;         // per key, the fewest bytes found for the first run's screens
   std::vector<double> PeakKilobytes;  // every run's peak
   bool Ok = true;
@@ -85,7 +86,7 @@ void Measure(const std::vector<std::string>& argv, TFigures& figures) {
   figures.Ok = figures.Ok && run.Ok;
   if (figures.Keys.empty()) {
     figures.Keys = run.Keys;
-    figures.Fewest = FewestBytesPerKey(run, {});
+    figures.First = run;
   }
   for (const TKeySample& key : run.Keys) figures.Millis.push_back(key.Millis);
   figures.PeakKilobytes.push_back(static_cast<double>(run.PeakKilobytes));
@@ -269,6 +270,11 @@ int main() {
     RunScript(UnderCallgrind(folder + "/minimal.out", "*wgetch*", minimal), "x", TracedWaitMillis);
     const std::vector<double> parts = InstructionsBetweenWaits(folder + "/minimal.out");
     if (!parts.empty()) minimalInstructions = parts.front();
+  }
+
+  // Only now: a forked program's peak memory counts ours at the fork, which the search would grow.
+  for (TFigures* figures : {&gameFigures, &beforeFigures, &repaintFigures}) {
+    if (!figures->First.Keys.empty()) figures->Fewest = FewestBytesPerKey(figures->First, {});
   }
 
   std::printf(
