@@ -20,7 +20,9 @@ target_link_libraries(minimal_help PRIVATE ${CURSES_LIBRARIES})
 target_link_options(minimal_help PRIVATE -Wl,--as-needed)
 
 add_executable(terminal_cost bench/terminal_cost.cpp bench/script_run.cpp bench/stats.cpp
-                             bench/strace_writes.cpp bench/callgrind_counts.cpp)
+                             bench/strace_writes.cpp bench/callgrind_counts.cpp
+                             bench/number_text.cpp bench/terminal_types.cpp bench/window_sizes.cpp
+                             bench/lower_bound.cpp bench/fewest_bytes.cpp bench/vterm_screen.cpp)
 target_link_libraries(terminal_cost PRIVATE blackjack_pty blackjack_warnings)
 target_compile_definitions(terminal_cost PRIVATE BLACKJACK_BIN_DIR="${CMAKE_BINARY_DIR}")
 add_dependencies(terminal_cost blackjack-seeded blackjack-repaint-every-change minimal_help)

@@ -21,18 +21,21 @@ std::string ScriptKeys(int rounds) {
   return keys + "x";
 }
 
-TScriptRun RunScript(const std::vector<std::string>& argv, const std::string& keys,
-                     int waitMillis) {
+TScriptRun RunScript(const std::vector<std::string>& argv, const std::string& keys, int waitMillis,
+                     const TPtySession::TOptions& options) {
   TScriptRun run;
-  TPtySession program(argv, {});
+  TPtySession program(argv, options);
   if (!program.WaitIdle(waitMillis)) return run;
+  run.StartBytes = program.Output().size() - IdleMarker.size();
+  run.StartOutput = program.Output().substr(0, run.StartBytes);
   for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
     const std::size_t before = program.Output().size();
     const auto start = TClock::now();
     program.Send(std::string(1, keys[i]));
     if (!program.WaitIdle(waitMillis)) return run;
     const double millis = MillisSince(start);
-    run.Keys.push_back({keys[i], millis, program.Output().size() - before - IdleMarker.size()});
+    const std::size_t bytes = program.Output().size() - before - IdleMarker.size();
+    run.Keys.push_back({keys[i], millis, bytes, program.Output().substr(before, bytes)});
   }
   program.Send(std::string(1, keys.back()));
   run.Ok = program.WaitExit(waitMillis) == 0;
@@ -40,9 +43,10 @@ TScriptRun RunScript(const std::vector<std::string>& argv, const std::string& ke
   return run;
 }
 
-double MillisToFirstIdle(const std::vector<std::string>& argv) {
+double MillisToFirstIdle(const std::vector<std::string>& argv,
+                         const TPtySession::TOptions& options) {
   const auto start = TClock::now();
-  TPtySession program(argv, {});
+  TPtySession program(argv, options);
   if (!program.WaitIdle()) return -1;
   return MillisSince(start);
 }

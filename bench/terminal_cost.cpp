@@ -1,6 +1,7 @@
 // What the real game costs on a terminal: start-up, time, bytes, write calls, instructions and
-// memory for a fixed script in a pseudo-terminal, beside a minimal curses program and beside
-// the game with a presenter that repaints the whole window for every change. Prints Markdown.
+// memory for a fixed script in a pseudo-terminal, beside a minimal curses program, beside the
+// game with a presenter that repaints the whole window for every change, and beside the fewest
+// bytes found for the same screens; by terminal type and by window size. Prints Markdown.
 // Measurements only.
 #include <stdlib.h>
 #include <unistd.h>
@@ -17,9 +18,12 @@
 
 #include "callgrind_counts.h"
 #include "e2e/pty_session.h"
+#include "number_text.h"
 #include "script_run.h"
 #include "stats.h"
 #include "strace_writes.h"
+#include "terminal_types.h"
+#include "window_sizes.h"
 
 namespace {
 
@@ -36,6 +40,8 @@ struct TFigures {
   std::vector<double> Writes;        // per key, from strace; empty without it
   std::vector<double> Instructions;  // per key, from callgrind; empty without it
   double StartInstructions = 0;
+  TScriptRun First;                   // the first run, with its bytes
+  std::vector<double> Fewest;         // per key, the fewest bytes found for the first run's screens
   std::vector<double> PeakKilobytes;  // every run's peak
   bool Ok = true;
 };
@@ -54,22 +60,6 @@ constexpr TActionRow ActionRows[] = {{"Enter: the first table", '\r'},
 
 bool InRow(const TActionRow& row, const TKeySample& key) {
   return row.Key == 0 ? key.Bytes == 0 : key.Key == row.Key && key.Bytes > 0;
-}
-
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
-std::string Thousands(double value) {
-  const std::string digits = std::to_string(std::llround(value));
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
 }
 
 std::string Machine() {
@@ -94,7 +84,10 @@ void Measure(const std::vector<std::string>& argv, TFigures& figures) {
   const std::string keys = ScriptKeys(Rounds);
   const TScriptRun run = RunScript(argv, keys);
   figures.Ok = figures.Ok && run.Ok;
-  if (figures.Keys.empty()) figures.Keys = run.Keys;
+  if (figures.Keys.empty()) {
+    figures.Keys = run.Keys;
+    figures.First = run;
+  }
   for (const TKeySample& key : run.Keys) figures.Millis.push_back(key.Millis);
   figures.PeakKilobytes.push_back(static_cast<double>(run.PeakKilobytes));
 }
@@ -129,8 +122,8 @@ std::string MeanInRow(const TActionRow& row, const TFigures& figures,
 void PrintActions(const std::string& title, const TFigures& figures) {
   std::printf("\n### Per action: %s\n\n", title.c_str());
   std::printf(
-      "| action | keys | key to last byte, median ms | 95th percentile ms | bytes | write calls "
-      "| instructions |\n|---|---|---|---|---|---|---|\n");
+      "| action | keys | key to last byte, median ms | 95th percentile ms | bytes | fewest bytes "
+      "found | write calls | instructions |\n|---|---|---|---|---|---|---|---|\n");
   std::vector<double> bytes;
   for (const TKeySample& key : figures.Keys) bytes.push_back(static_cast<double>(key.Bytes));
   for (const TActionRow& row : ActionRows) {
@@ -139,9 +132,10 @@ void PrintActions(const std::string& title, const TFigures& figures) {
       if (InRow(row, figures.Keys[i % figures.Keys.size()])) millis.push_back(figures.Millis[i]);
     }
     if (millis.empty()) continue;
-    std::printf("| %s | %zu | %s | %s | %s | %s | %s |\n", row.Name, millis.size(),
+    std::printf("| %s | %zu | %s | %s | %s | %s | %s | %s |\n", row.Name, millis.size(),
                 Fixed(Median(millis), 3).c_str(), Fixed(Percentile(millis, 0.95), 3).c_str(),
                 MeanInRow(row, figures, bytes, true).c_str(),
+                MeanInRow(row, figures, figures.Fewest, true).c_str(),
                 MeanInRow(row, figures, figures.Writes, false).c_str(),
                 MeanInRow(row, figures, figures.Instructions, true).c_str());
   }
@@ -189,6 +183,8 @@ void PrintRounds(const TFigures& game, const TFigures& repaint, double minimalKi
       std::strcmp(other, "full repaint") == 0 ? "" : ": the game before", other, other);
   PrintComparisonRow("bytes per round (D, H, S)", PerRound(BytesOf(game)),
                      PerRound(BytesOf(repaint)), true);
+  PrintComparisonRow("fewest bytes found for the same screens", PerRound(game.Fewest),
+                     PerRound(repaint.Fewest), !game.Fewest.empty() && !repaint.Fewest.empty());
   PrintComparisonRow("write calls per round", PerRound(game.Writes), PerRound(repaint.Writes),
                      !game.Writes.empty() && !repaint.Writes.empty());
   PrintComparisonRow("instructions per round", PerRound(game.Instructions),
@@ -275,7 +271,11 @@ int main() {
     const std::vector<double> parts = InstructionsBetweenWaits(folder + "/minimal.out");
     if (!parts.empty()) minimalInstructions = parts.front();
   }
-  std::filesystem::remove_all(folder);
+
+  // Only now: a forked program's peak memory counts ours at the fork, which the search would grow.
+  for (TFigures* figures : {&gameFigures, &beforeFigures, &repaintFigures}) {
+    if (!figures->First.Keys.empty()) figures->Fewest = FewestBytesPerKey(figures->First, {});
+  }
 
   std::printf(
       "## Terminal cost\n\n80x28 pseudo-terminal, TERM=xterm-256color, seed %s: the help screen, "
@@ -294,7 +294,21 @@ int main() {
       "of the runs' peaks); bytes, write calls (strace) and instructions (callgrind) are means "
       "per key from one run each.\n",
       ScriptRepeats);
-  const bool ok = gameFigures.Ok && repaintFigures.Ok && minimalOk && beforeFigures.Ok;
+  std::printf(
+      "\nThe fewest bytes found come from a search of its own over the screens that the game's "
+      "bytes draw (libvterm reads them): cursor moves, SGR changes, erasing and repeating, row "
+      "after row; its bytes are replayed into a second libvterm, which must show every screen "
+      "the same.\n");
+  const bool fewestOk = !gameFigures.Fewest.empty() && !repaintFigures.Fewest.empty();
+  if (!fewestOk) std::fputs("terminal_cost: the search's bytes did not redraw a screen\n", stderr);
+  const bool typesOk = PrintTerminalTypes(game, withBefore ? before : std::vector<std::string>{},
+                                          ScriptKeys(Rounds), Rounds);
+  std::vector<TSizedProgram> sized = {{"blackjack", game}};
+  if (withBefore) sized.push_back({"blackjack before", before});
+  const bool sizesOk = PrintWindowSizes(sized, folder);
+  std::filesystem::remove_all(folder);
+  const bool ok = gameFigures.Ok && repaintFigures.Ok && minimalOk && beforeFigures.Ok &&
+                  fewestOk && typesOk && sizesOk;
   if (!ok) std::fputs("terminal_cost: a run did not finish as expected\n", stderr);
   return ok ? 0 : 1;
 }

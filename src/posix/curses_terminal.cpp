@@ -122,6 +122,19 @@ void TakeLocale() {
   }
 }
 
+bool InsideCharacter(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The first characters of text that fit in that many columns (each character takes one).
+std::string_view Fit(std::string_view text, int width) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (InsideCharacter(text[i])) continue;
+    if (width-- == 0) return text.substr(0, i);
+  }
+  return text;
+}
+
 bool SameTerminal(int a, int b) {
   struct stat first {};
   struct stat second {};
@@ -147,6 +160,7 @@ TTerminalProblem TCursesTerminal::Start() {
   }
   alternateScreen_ = TerminfoString("smcup") != nullptr;
   started_ = true;
+  size_ = {COLS, LINES};
   TakeNewSize();
   separateInput_ =
       !SameTerminal(STDIN_FILENO, STDOUT_FILENO) && tcgetattr(STDIN_FILENO, &inputModes_) == 0;
@@ -161,6 +175,10 @@ TTerminalProblem TCursesTerminal::Start() {
   if (has_colors() && !NoColourWanted() && ColourCountsUsable()) {
     start_color();
     colours_ = COLORS;
+    // Every combination of a text and a ground colour that the styles give, in pairs 1 and up.
+    const int combinations = colours_ >= 16 ? 16 * 16 : 8 * 8;
+    whiteOnBlackPaired_ = COLOR_PAIRS > combinations;
+    FreePairZero();
   }
   LeaveTheStartingState();
   // Each change of the modes, and of the keypad's, sends what curses has written first: only
@@ -170,11 +188,14 @@ TTerminalProblem TCursesTerminal::Start() {
   nonl();
   keypad(stdscr, FALSE);  // keys are decoded by our own reader
   shownAttr_ = -1;
+  Confine();
   return TTerminalProblem::None;
 }
 
 void TCursesTerminal::Stop() {
   if (!started_ || stopped_) return;
+  // Where the screen stays, curses' exit goes to the terminal's own bottom row.
+  if (!alternateScreen_) Unconfine();
   ShowCursor(1);
   endwin();
   RestoreInput();
@@ -187,6 +208,7 @@ void TCursesTerminal::Leave(std::uint8_t attr) {
     Stop();
     return;
   }
+  Unconfine();
   const std::string blankRow(static_cast<std::size_t>(std::max(COLS, 0)), ' ');
   for (int row = 1; row <= LINES; ++row) Put(1, row, blankRow, attr);
   PlaceCursor(1, 1, false);
@@ -207,15 +229,72 @@ void TCursesTerminal::Resume() {
   // refresh is curses' return from the suspension (a refresh here would draw it all twice).
   reset_prog_mode();
   cursorVisibility_ = -1;
+  Confine();
 }
 
 void TCursesTerminal::TakeNewSize() {
   const std::optional<TSize> size = CappedReportedSize();
   sizeKnown_ = size.has_value();
   if (!size) return;
-  const TSize had = Size();
+  const TSize had = {COLS, LINES};
+  size_ = *size;
+  if (confined_) {
+    // The presenter draws everything anew after a new size, on a terminal cleared whole.
+    extent_ = {std::min(extent_.Columns, size_.Columns), std::min(extent_.Rows, size_.Rows)};
+    Hold();
+    return;
+  }
   // A size that curses cannot take (no memory for it) leaves the one it had.
   if (resizeterm(size->Rows, size->Columns) != OK) resizeterm(had.Rows, had.Columns);
+}
+
+// Only where a clear blanks the whole terminal in the blank's colours: with the screen's clear
+// or an erase to its end, and in the current colours (bce) unless there are none.
+void TCursesTerminal::Confine() {
+  const bool clearsAll = TerminfoString("clear") != nullptr || TerminfoString("ed") != nullptr;
+  confined_ = clearsAll && (colours_ == 0 || tigetflag("bce") > 0);
+  Hold();
+}
+
+void TCursesTerminal::Unconfine() {
+  if (!confined_) return;
+  confined_ = false;
+  resize_term(size_.Rows, size_.Columns);
+}
+
+void TCursesTerminal::Hold() {
+  if (!confined_) return;
+  const int width = std::min(size_.Columns, extent_.Columns + 1);
+  const int height = std::min(size_.Rows, extent_.Rows + 1);
+  if (width == COLS && height == LINES) return;
+  // resize_term keeps what curses holds and sends nothing: the cells it adds are blank, as the
+  // terminal is there. It forgets which rows changed since the last refresh: all are compared.
+  resize_term(height, width);
+  touchwin(stdscr);
+}
+
+bool TCursesTerminal::Blank(std::string_view text, std::uint8_t attr) {
+  if (text.find_first_not_of(' ') != std::string_view::npos) return false;
+  const TCursesStyle& style = StyleOf(attr);
+  const TCursesStyle& blank = StyleOf(StartAttribute);
+  return style.Video == blank.Video && (style.Pair == blank.Pair || colours_ == 0);
+}
+
+// Grows what curses holds to take a run's cells that show anything but blanks.
+void TCursesTerminal::TakeExtent(int column, int row, std::string_view text, std::uint8_t attr) {
+  if (!confined_) return;
+  const bool blankGround = Blank(" ", attr);
+  int last = column - 1;  // the last column that shows something
+  int at = column - 1;
+  for (const char c : text) {
+    if (InsideCharacter(c)) continue;
+    ++at;
+    if (c != ' ' || !blankGround) last = at;
+  }
+  if (last < column) return;
+  if (last <= extent_.Columns && row <= extent_.Rows) return;
+  extent_ = {std::max(extent_.Columns, last), std::max(extent_.Rows, row)};
+  Hold();
 }
 
 TOneColumn TCursesTerminal::OneColumn() const {
@@ -241,7 +320,7 @@ void TCursesTerminal::RestoreInput() {
 }
 
 TSize TCursesTerminal::Size() const {
-  return {COLS, LINES};
+  return size_;
 }
 
 void TCursesTerminal::Clear() {
@@ -249,10 +328,16 @@ void TCursesTerminal::Clear() {
 }
 
 void TCursesTerminal::Put(int column, int row, std::string_view text, std::uint8_t attr) {
+  TakeExtent(column, row, text, attr);
+  // Beyond what curses holds the cells are blanks already.
+  if (row > LINES || column > COLS) return;
+  text = Fit(text, COLS - column + 1);
   const TCursesStyle& style = StyleOf(attr);
   const bool ascii = std::all_of(text.begin(), text.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii && text.size() <= static_cast<std::size_t>(TWindow::MaxColumns)) {
+  // A cell (chtype) holds only pairs below 256.
+  if (ascii && text.size() <= static_cast<std::size_t>(TWindow::MaxColumns) &&
+      PAIR_NUMBER(COLOR_PAIR(style.Pair)) == style.Pair) {
     // Plain text goes in as cells, past curses' decoding of multibyte characters.
     std::array<chtype, TWindow::MaxColumns> cells;
     const chtype look = style.Video | static_cast<chtype>(COLOR_PAIR(style.Pair));
@@ -281,6 +366,7 @@ const TCursesTerminal::TCursesStyle& TCursesTerminal::StyleOf(std::uint8_t attr)
 }
 
 void TCursesTerminal::PlaceCursor(int column, int row, bool visible) {
+  if (visible) TakeExtent(column, row, "x", StartAttribute);
   cursor_ = {column, row};
   // A hidden cursor may stay wherever the last cell left it: no move is sent for it.
   leaveok(stdscr, visible ? FALSE : TRUE);
@@ -301,9 +387,27 @@ void TCursesTerminal::Flush() {
   refresh();
 }
 
+// Curses ends every refresh in pair 0. As the console's white on black, pair 0 costs that end
+// 24 bytes from any other colours, and the next refresh 10 more to set its first colours. As the
+// terminal's own colours it costs only their reset, and no cell ever shows it: the blank of
+// clear and erase is white on black in a pair of its own. A terminal that erases in its own
+// colours rather than the current ones (no bce), or that keeps the screen after the game (no
+// alternate screen, where curses' exit blanks the bottom row in pair 0), keeps pair 0 as white on
+// black; so does one without a pair to spare for it.
+void TCursesTerminal::FreePairZero() {
+  if (!whiteOnBlackPaired_ || tigetflag("bce") <= 0 || !alternateScreen_) return;
+  if (use_default_colors() != OK) return;
+  const TCursesStyle& blank = StyleOf(StartAttribute);
+  bkgdset(' ' | blank.Video | static_cast<chtype>(COLOR_PAIR(blank.Pair)));
+}
+
 short TCursesTerminal::PairFor(const TTextStyle& style) {
-  // Pair 0 is the terminal's white on black, the console's own colours: it needs no pair.
-  if (style.Foreground == COLOR_WHITE && style.Background == COLOR_BLACK) return 0;
+  // White on black has a pair of its own where there are pairs enough: a change to pair 0 costs
+  // curses a full reset of the attributes and colours (some 24 bytes), a change between pairs
+  // only the new colours.
+  if (!whiteOnBlackPaired_ && style.Foreground == COLOR_WHITE && style.Background == COLOR_BLACK) {
+    return 0;
+  }
   const auto key = std::make_pair(style.Foreground, style.Background);
   if (const auto known = pairs_.find(key); known != pairs_.end()) return known->second;
   // Pairs are made as the screens first use them; the game needs only a handful.

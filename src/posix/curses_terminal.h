@@ -46,6 +46,7 @@ class TCursesTerminal : public TTerminalBackEnd {
   };
   const TCursesStyle& StyleOf(std::uint8_t attr);
   short PairFor(const TTextStyle& style);
+  void FreePairZero();
   void ShowCursor(int visibility);  // 0 hidden, 1 normal
   // Curses sets the modes of the output's terminal; keys read from another one need them too.
   void SetInputRaw();
@@ -56,7 +57,20 @@ class TCursesTerminal : public TTerminalBackEnd {
   bool utf8_ = false;
   bool alternateScreen_ = false;
   bool sizeKnown_ = false;  // the terminal reported its size (else curses took terminfo's)
+  // Curses holds only the part of the terminal that was drawn on, and one more row and column,
+  // never written, so that it neither compares the blank rest on every refresh nor writes in
+  // what it takes for the last column or row. What lies beyond is blank since the last clear.
+  void Confine();
+  void Unconfine();
+  void Hold();
+  // Whether the text in attr would show nothing but the clear's blanks.
+  bool Blank(std::string_view text, std::uint8_t attr);
+  void TakeExtent(int column, int row, std::string_view text, std::uint8_t attr);
+  TSize size_;    // the terminal's, held to the largest window modelled
+  TSize extent_;  // the rows and columns with anything on them since the start
+  bool confined_ = false;
   int colours_ = 0;
+  bool whiteOnBlackPaired_ = false;  // white on black has a pair of its own, not pair 0
   std::map<std::pair<short, short>, short> pairs_;
   std::array<TCursesStyle, 256> styles_{};
   int shownAttr_ = -1;  // the attribute curses writes in now; -1: not known

@@ -1,6 +1,7 @@
 #include "terminal/presenter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "terminal/glyph.h"
 
@@ -86,11 +87,18 @@ void TPresenter::ShowRow(const TWindow& window, int row, int columns, bool every
   TCell* shown =
       &shown_[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(window.Columns())];
   int at = 0;
+  bool restCompared = false;  // since the last changed cell
   while (at < columns) {
     if (!everything && cells[at] == shown[at]) {
+      // A row of a large window is mostly the same blanks: where the rest of it is unchanged,
+      // one comparison of it at the start of an unchanged stretch ends the row.
+      const auto rest = static_cast<std::size_t>(columns - at) * sizeof(TCell);
+      if (!restCompared && std::memcmp(&cells[at], &shown[at], rest) == 0) break;
+      restCompared = true;
       ++at;
       continue;
     }
+    restCompared = false;
     const int first = at;
     const std::uint8_t attr = cells[at].Attr;
     run_.clear();

@@ -37,7 +37,7 @@ int FreeDescriptor(int nth) {
   }
 }
 
-TEST(PtySession, ClosesBothTerminalsAndTheirSidesOnceItEnds) {
+TEST(TPtySession, ClosesBothTerminalsAndTheirSidesOnceItEnds) {
   const std::vector<int> before = OpenDescriptors();
   {
     TPtySession game = Game({.SeparateInput = true});
@@ -47,7 +47,7 @@ TEST(PtySession, ClosesBothTerminalsAndTheirSidesOnceItEnds) {
   EXPECT_EQ(OpenDescriptors(), before);
 }
 
-TEST(PtySession, AStartThatFailsLeavesNoDescriptorOpen) {
+TEST(TPtySession, AStartThatFailsLeavesNoDescriptorOpen) {
   const std::vector<int> before = OpenDescriptors();
   rlimit limits{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limits), 0);

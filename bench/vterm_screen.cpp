@@ -1,0 +1,94 @@
+#include "vterm_screen.h"
+
+#include <vterm.h>
+
+namespace {
+
+int PaletteIndex(const VTermColor& colour, bool foreground) {
+  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
+    return -1;
+  }
+  return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : -2;
+}
+
+void AppendUtf8(std::string& text, std::uint32_t code) {
+  if (code < 0x80) {
+    text += static_cast<char>(code);
+  } else if (code < 0x800) {
+    text += static_cast<char>(0xC0 | (code >> 6));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    text += static_cast<char>(0xE0 | (code >> 12));
+    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (code >> 18));
+    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+}  // namespace
+
+bool TScreenLooks::SameAs(const TScreenLooks& other) const {
+  if (Columns != other.Columns || Rows != other.Rows || Cells != other.Cells) return false;
+  if (CursorVisible != other.CursorVisible) return false;
+  return !CursorVisible || (CursorColumn == other.CursorColumn && CursorRow == other.CursorRow);
+}
+
+TVtermScreen::TVtermScreen(int columns, int rows) : columns_(columns), rows_(rows) {
+  vterm_ = vterm_new(rows, columns);
+  vterm_set_utf8(vterm_, 1);
+  screen_ = vterm_obtain_screen(vterm_);
+  vterm_screen_enable_altscreen(screen_, 1);
+  static VTermScreenCallbacks callbacks{};
+  callbacks.settermprop = [](VTermProp property, VTermValue* value, void* self) {
+    return TakeProperty(property, value, self);
+  };
+  vterm_screen_set_callbacks(screen_, &callbacks, this);
+  vterm_screen_reset(screen_, 1);
+}
+
+TVtermScreen::~TVtermScreen() {
+  vterm_free(vterm_);
+}
+
+int TVtermScreen::TakeProperty(int property, void* value, void* self) {
+  if (property == VTERM_PROP_CURSORVISIBLE) {
+    static_cast<TVtermScreen*>(self)->cursorVisible_ = static_cast<VTermValue*>(value)->boolean;
+  }
+  return 1;
+}
+
+void TVtermScreen::Feed(std::string_view bytes) {
+  vterm_input_write(vterm_, bytes.data(), bytes.size());
+  vterm_screen_flush_damage(screen_);
+}
+
+TScreenLooks TVtermScreen::Looks() const {
+  TScreenLooks looks{columns_, rows_, {}, 1, 1, cursorVisible_};
+  looks.Cells.reserve(static_cast<std::size_t>(columns_ * rows_));
+  for (int row = 0; row < rows_; ++row) {
+    for (int column = 0; column < columns_; ++column) {
+      VTermScreenCell cell{};
+      vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
+      TLook look;
+      look.Text.clear();
+      for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+        AppendUtf8(look.Text, cell.chars[i]);
+      }
+      if (look.Text.empty()) look.Text.push_back(' ');
+      look.Foreground = PaletteIndex(cell.fg, true);
+      look.Background = PaletteIndex(cell.bg, false);
+      look.Bold = cell.attrs.bold != 0;
+      look.Reverse = cell.attrs.reverse != 0;
+      looks.Cells.push_back(look);
+    }
+  }
+  VTermPos cursor{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &cursor);
+  looks.CursorColumn = cursor.col + 1;
+  looks.CursorRow = cursor.row + 1;
+  return looks;
+}
