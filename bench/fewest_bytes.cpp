@@ -173,8 +173,8 @@ class TSearch {
 };
 
 void TSearch::SolveRow(int row) {
-  correct_.assign(static_cast<std::size_t>(columns_ + 2), true);
-  nextWrong_.assign(static_cast<std::size_t>(columns_ + 2), columns_ + 1);
+  correct_.assign(static_cast<std::size_t>(columns_) + 2, true);
+  nextWrong_.assign(static_cast<std::size_t>(columns_) + 2, columns_ + 1);
   for (int column = columns_; column >= 1; --column) {
     const auto at = static_cast<std::size_t>(column);
     correct_[at] = from_.At(column, row) == to_.At(column, row);
@@ -300,7 +300,7 @@ std::string TSearch::Run(TTerminalState& state) {
     parts.push_back(&nodes_[static_cast<std::size_t>(node)].Bytes);
   }
   std::string bytes = wasVisible && !to_.CursorVisible ? "\033[?25l" : "";
-  for (auto part = parts.rbegin(); part != parts.rend(); ++part) bytes += **part;
+  for (std::size_t i = parts.size(); i-- > 0;) bytes += *parts[i];  // gathered last first
   bytes += tail;
   state.Pen = pens_[bestPen];
   state.Row = bestPlace.Row;
@@ -315,15 +315,15 @@ std::string TSearch::Run(TTerminalState& state) {
 std::string SgrBytes(const TPen& from, const TPen& to) {
   if (from == to) return "";
   std::vector<std::string> changes;
-  if (from.Foreground != to.Foreground) changes.push_back(ForegroundParameter(to.Foreground));
-  if (from.Background != to.Background) changes.push_back(BackgroundParameter(to.Background));
-  if (from.Bold != to.Bold) changes.push_back(to.Bold ? "1" : "22");
-  if (from.Reverse != to.Reverse) changes.push_back(to.Reverse ? "7" : "27");
+  if (from.Foreground != to.Foreground) changes.emplace_back(ForegroundParameter(to.Foreground));
+  if (from.Background != to.Background) changes.emplace_back(BackgroundParameter(to.Background));
+  if (from.Bold != to.Bold) changes.emplace_back(to.Bold ? "1" : "22");
+  if (from.Reverse != to.Reverse) changes.emplace_back(to.Reverse ? "7" : "27");
   std::vector<std::string> reset = {""};
-  if (to.Foreground >= 0) reset.push_back(ForegroundParameter(to.Foreground));
-  if (to.Background >= 0) reset.push_back(BackgroundParameter(to.Background));
-  if (to.Bold) reset.push_back("1");
-  if (to.Reverse) reset.push_back("7");
+  if (to.Foreground >= 0) reset.emplace_back(ForegroundParameter(to.Foreground));
+  if (to.Background >= 0) reset.emplace_back(BackgroundParameter(to.Background));
+  if (to.Bold) reset.emplace_back("1");
+  if (to.Reverse) reset.emplace_back("7");
   if (reset.size() == 1) reset.clear();
   const std::string relative = Sequence(changes);
   const std::string fromReset = Sequence(reset);

@@ -68,7 +68,7 @@ void TVtermScreen::Feed(std::string_view bytes) {
 
 TScreenLooks TVtermScreen::Looks() const {
   TScreenLooks looks{columns_, rows_, {}, 1, 1, cursorVisible_};
-  looks.Cells.reserve(static_cast<std::size_t>(columns_ * rows_));
+  looks.Cells.reserve(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
   for (int row = 0; row < rows_; ++row) {
     for (int column = 0; column < columns_; ++column) {
       VTermScreenCell cell{};
