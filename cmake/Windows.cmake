@@ -80,6 +80,10 @@ add_test(NAME WindowsEndToEnd
 set_tests_properties(WindowsEndToEnd PROPERTIES
   ENVIRONMENT "BLACKJACK_WINDOWS_BIN_DIR=${CMAKE_BINARY_DIR};BLACKJACK_WINE=${CMAKE_SOURCE_DIR}/scripts/wine-run"
   TIMEOUT 300)
+# wine-run on a cold server: the programs and their output's pipe end.
+add_test(NAME WineRunOnAColdServer COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/wine_run_test.sh
+         ${CMAKE_SOURCE_DIR}/scripts/wine-run $<TARGET_FILE:blackjack>)
+set_tests_properties(WineRunOnAColdServer PROPERTIES TIMEOUT 120)
 # The programs and their imports: only Windows' own DLLs.
 add_test(NAME WindowsImports COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/imports_test.sh
          $<TARGET_FILE:blackjack> $<TARGET_FILE:blackjack-seeded>)
