@@ -42,6 +42,12 @@ target_link_libraries(blackjack-seeded PRIVATE blackjack_program blackjack_warni
 target_include_directories(blackjack-seeded PRIVATE ${CMAKE_SOURCE_DIR}/src/windows)
 blackjack_windows_program(blackjack-seeded)
 
+# The terminal layer's probe (its keys, its abort), as on Linux.
+add_executable(terminal_probe tests/probe/terminal_probe.cpp)
+target_link_libraries(terminal_probe PRIVATE blackjack_windows blackjack_warnings)
+target_include_directories(terminal_probe PRIVATE ${CMAKE_SOURCE_DIR}/src/windows)
+blackjack_windows_program(terminal_probe)
+
 # GoogleTest from Debian's sources (googletest), built for Windows here: no download.
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
