@@ -80,7 +80,9 @@ target_link_options(unit_tests PRIVATE -static)
 set_target_properties(unit_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_test(NAME WindowsUnitTests COMMAND unit_tests --gtest_brief=1)
 
-# The end-to-end tests: the Linux build's harness on `wine blackjack-seeded.exe SEED`.
+# The end-to-end tests: the Linux build's harness on `wine blackjack-seeded.exe SEED` and the
+# probe. One test, its programs one at a time: side by side, wine's consoles slow each other
+# down more than they gain on 2 cores.
 add_test(NAME WindowsEndToEnd
          COMMAND ${BLACKJACK_HOST_BUILD}/wine_e2e_tests --gtest_brief=1)
 set_tests_properties(WindowsEndToEnd PROPERTIES

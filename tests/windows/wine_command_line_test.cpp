@@ -17,6 +17,8 @@
 
 namespace {
 
+class WineCommandLine : public Wine {};
+
 struct TRun {
   std::string out;
   std::string err;
@@ -71,7 +73,7 @@ std::string WindowsLines(const std::string& text) {
   return lines;
 }
 
-TEST_F(Wine, HelpVersionAndBadArgumentsAsOnLinux) {
+TEST_F(WineCommandLine, HelpVersionAndBadArgumentsAsOnLinux) {
   const struct {
     std::vector<std::string> arguments;
     std::string out;
@@ -96,7 +98,7 @@ TEST_F(Wine, HelpVersionAndBadArgumentsAsOnLinux) {
 
 // In a console, but its output on a file or into a pipe: the message on standard error (the
 // console here), status 1, and not a cell of the game written anywhere.
-TEST_F(Wine, OutputOnAFileOrAPipeIsNoConsole) {
+TEST_F(WineCommandLine, OutputOnAFileOrAPipeIsNoConsole) {
   const std::string file = testing::TempDir() + "wine_output_" + std::to_string(getpid());
   const struct {
     const char* name;

@@ -12,6 +12,8 @@
 
 namespace {
 
+class WineEnds : public Wine {};
+
 // The console's attribute of a cell under NO_COLOR: bright text stays bright, a reversed cell is
 // black on grey, everything else grey on black (console_terminal.cpp).
 int NoColourAttribute(std::uint8_t attr) {
@@ -20,7 +22,7 @@ int NoColourAttribute(std::uint8_t attr) {
   return style.Bold ? 0x0F : 0x07;
 }
 
-TEST_F(Wine, NoColourLeavesGreyAndBrightText) {
+TEST_F(WineEnds, NoColourLeavesGreyAndBrightText) {
   const std::uint32_t seed = 20220901;
   PtySession game(UnderWine("blackjack-seeded.exe", {std::to_string(seed)}),
                   {.environment = {"NO_COLOR=1"}});
@@ -46,7 +48,7 @@ TEST_F(Wine, NoColourLeavesGreyAndBrightText) {
 
 // abort (the probe's, at its first key): the console given back before the C runtime's end,
 // status 3; under wine what shows it is the cursor, which the probe had hidden, shown again.
-TEST_F(Wine, AbortGivesTheConsoleBack) {
+TEST_F(WineEnds, AbortGivesTheConsoleBack) {
   PtySession probe(UnderWine("terminal_probe.exe", {"abort"}), {});
   ASSERT_TRUE(Settled(probe));
   ASSERT_FALSE(probe.CursorVisible());
@@ -56,7 +58,7 @@ TEST_F(Wine, AbortGivesTheConsoleBack) {
 }
 
 // SIGINT arrives as a Ctrl+C event, which the game ignores (Ctrl+C is a key): the game plays on.
-TEST_F(Wine, SigintIsACtrlCEventAndIgnored) {
+TEST_F(WineEnds, SigintIsACtrlCEventAndIgnored) {
   const std::uint32_t seed = 20220901;
   PtySession game(UnderWine("blackjack-seeded.exe", {std::to_string(seed)}), {});
   ASSERT_TRUE(Settled(game));

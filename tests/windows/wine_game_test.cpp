@@ -16,7 +16,9 @@
 
 namespace {
 
-TEST_F(Wine, TheHelpScreenTheTableAndWholeRoundsAreTheModels) {
+class WineGame : public Wine {};
+
+TEST_F(WineGame, TheHelpScreenTheTableAndWholeRoundsAreTheModels) {
   const std::uint32_t seed = 20220901;
   PtySession game(UnderWine("blackjack-seeded.exe", {std::to_string(seed)}), {});
   ASSERT_TRUE(Settled(game));
@@ -47,7 +49,7 @@ struct TGoldenCase {
   std::string keys;
 };
 
-TEST_F(Wine, TheGoldenScreensCellForCell) {
+TEST_F(WineGame, TheGoldenScreensCellForCell) {
   const TGoldenCase cases[] = {
       {"help", 1, ""},
       {"empty_table", 1, "\r"},
@@ -78,7 +80,7 @@ TEST_F(Wine, TheGoldenScreensCellForCell) {
 
 // Named keys play as their letters do on Linux (F10 deals, Up hits, Delete stays); letters in
 // either case are the same command.
-TEST_F(Wine, NamedKeysAndBothCasesPlayAsTheirLetters) {
+TEST_F(WineGame, NamedKeysAndBothCasesPlayAsTheirLetters) {
   const struct {
     const char* name;
     std::vector<std::string> keys;
@@ -99,7 +101,7 @@ TEST_F(Wine, NamedKeysAndBothCasesPlayAsTheirLetters) {
   }
 }
 
-TEST_F(Wine, ASmallWindowAtTheStartShowsTheNoticeAndXLeaves) {
+TEST_F(WineGame, ASmallWindowAtTheStartShowsTheNoticeAndXLeaves) {
   PtySession game(UnderWine("blackjack-seeded.exe", {"1"}), {.columns = 80, .rows = 24});
   ASSERT_TRUE(Settled(game));
   EXPECT_EQ(game.Row(1),

@@ -18,6 +18,8 @@
 
 namespace {
 
+class WineKeys : public Wine {};
+
 std::string Joined(const std::vector<int>& codes) {
   std::string text;
   for (int code : codes) {
@@ -38,7 +40,7 @@ const TKeyCase& LinuxKey(const std::string& name) {
   return none;
 }
 
-TEST_F(Wine, KeysGiveTheCodesTheyGiveOnLinux) {
+TEST_F(WineKeys, KeysGiveTheCodesTheyGiveOnLinux) {
   std::vector<TKeyCase> keys;
   for (const char* name : {"letter",
                            "capital",
@@ -95,7 +97,7 @@ TEST_F(Wine, KeysGiveTheCodesTheyGiveOnLinux) {
   ASSERT_TRUE(Settled(probe));
   for (const TKeyCase& key : keys) {
     probe.Send(key.bytes);
-    const bool idle = Settled(probe, 1500);
+    const bool idle = Settled(probe);
     EXPECT_TRUE(idle && probe.Row(2) == Joined(key.codes))
         << key.key << ": " << (idle ? probe.Row(2) : "(nothing)") << ", Linux "
         << Joined(key.codes);
