@@ -7,8 +7,8 @@
 // What wine does not pass (tried one by one in this probe, each then followed by Enter): Ctrl+C
 // (wine's console takes the byte 3 for itself although processed input is off), Ctrl+@, Escape
 // alone (wine waits for the rest of a sequence), and Home and End as VT220 and rxvt send them
-// (CSI 1~, 4~, 7~, 8~). On Windows these are key records that the reader's unit test covers
-// (virtual_keys_test.cpp).
+// (CSI 1~, 4~, 7~, 8~). On Windows these keys come as key records, not bytes (Ctrl+C's is in
+// virtual_keys_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
