@@ -42,6 +42,12 @@ target_link_libraries(blackjack-seeded PRIVATE blackjack_program blackjack_warni
 target_include_directories(blackjack-seeded PRIVATE ${CMAKE_SOURCE_DIR}/src/windows)
 blackjack_windows_program(blackjack-seeded)
 
+# The terminal layer's probe (its keys, its abort), as on Linux.
+add_executable(terminal_probe tests/probe/terminal_probe.cpp)
+target_link_libraries(terminal_probe PRIVATE blackjack_windows blackjack_warnings)
+target_include_directories(terminal_probe PRIVATE ${CMAKE_SOURCE_DIR}/src/windows)
+blackjack_windows_program(terminal_probe)
+
 # GoogleTest from Debian's sources (googletest), built for Windows here: no download.
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -74,12 +80,18 @@ target_link_options(unit_tests PRIVATE -static)
 set_target_properties(unit_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_test(NAME WindowsUnitTests COMMAND unit_tests --gtest_brief=1)
 
-# The end-to-end tests: the Linux build's harness on `wine blackjack-seeded.exe SEED`.
+# The end-to-end tests: the Linux build's harness on `wine blackjack-seeded.exe SEED` and the
+# probe. One test, its programs one at a time: side by side, wine's consoles slow each other
+# down more than they gain on 2 cores.
 add_test(NAME WindowsEndToEnd
          COMMAND ${BLACKJACK_HOST_BUILD}/wine_e2e_tests --gtest_brief=1)
 set_tests_properties(WindowsEndToEnd PROPERTIES
   ENVIRONMENT "BLACKJACK_WINDOWS_BIN_DIR=${CMAKE_BINARY_DIR};BLACKJACK_WINE=${CMAKE_SOURCE_DIR}/scripts/wine-run"
   TIMEOUT 300)
+# wine-run on a cold server: the programs and their output's pipe end.
+add_test(NAME WineRunOnAColdServer COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/wine_run_test.sh
+         ${CMAKE_SOURCE_DIR}/scripts/wine-run $<TARGET_FILE:blackjack>)
+set_tests_properties(WineRunOnAColdServer PROPERTIES TIMEOUT 120)
 # The programs and their imports: only Windows' own DLLs.
 add_test(NAME WindowsImports COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/imports_test.sh
          $<TARGET_FILE:blackjack> $<TARGET_FILE:blackjack-seeded>)

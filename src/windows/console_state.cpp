@@ -32,26 +32,35 @@ HANDLE lateEnd = nullptr;    // the timer of EndWithin
 
 constexpr DWORD WaitForGivingBack = 4000;  // Windows ends the process after 5 s (close) at most
 
+// What each control event asks for: the stop as a POSIX signal's number (0: none), whether it is
+// the window's closing, and whether Windows ends the process once the handler returns (then the
+// handler waits until the key reader has given the console back).
+struct TControlEvent {
+  DWORD Event;
+  int Stop;
+  bool Closed;
+  bool EndsOnReturn;
+};
+constexpr TControlEvent ControlEvents[] = {
+    // Processed input is off, so this comes only from another program: ignored too.
+    {CTRL_C_EVENT, 0, false, false},
+    {CTRL_BREAK_EVENT, 2, false, false},  // ends as SIGINT would
+    {CTRL_CLOSE_EVENT, 1, true, true},    // as a hang-up
+    {CTRL_LOGOFF_EVENT, 15, false, true},
+    {CTRL_SHUTDOWN_EVENT, 15, false, true},
+};
+
 BOOL WINAPI OnControl(DWORD event) {
-  switch (event) {
-    case CTRL_C_EVENT:
-      return TRUE;  // processed input is off; one sent by another program is ignored too
-    case CTRL_BREAK_EVENT:
-      stopSignal = 2;
-      SetEvent(wake);
-      return TRUE;
-    case CTRL_CLOSE_EVENT:
-      closed = true;
-      stopSignal = 1;
-      break;
-    default:  // logoff, shutdown
-      stopSignal = 15;
-      break;
+  for (const TControlEvent& row : ControlEvents) {
+    if (row.Event != event) continue;
+    if (row.Stop == 0) return TRUE;
+    closed = closed || row.Closed;
+    stopSignal = row.Stop;
+    SetEvent(wake);
+    if (row.EndsOnReturn) WaitForSingleObject(givenBack, WaitForGivingBack);
+    return TRUE;
   }
-  // Windows ends the process when this returns: the key reader ends the game first.
-  SetEvent(wake);
-  WaitForSingleObject(givenBack, WaitForGivingBack);
-  return TRUE;
+  return FALSE;  // an event of no meaning here: the next handler's
 }
 
 LONG WINAPI OnCrash(EXCEPTION_POINTERS*) {

@@ -19,8 +19,7 @@ TTerminalOpening TTerminalConsole::Open() {
   auto terminal = std::make_unique<TConsoleTerminal>();
   if (terminal->Start() != TTerminalProblem::None) {
     return TTerminalError{
-        "blackjack: this console cannot show the game: it takes no virtual-terminal sequences "
-        "(Windows 10 or later needed)"};
+        "blackjack: this console cannot show the game: no screen buffer could be made for it"};
   }
   auto session = std::make_unique<TConsoleSession>(*terminal);
   return std::make_unique<TTerminalConsole>(

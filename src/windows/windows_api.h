@@ -10,11 +10,3 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
-
-// Older SDK headers (mingw-w64 has them all now) lack the virtual-terminal modes.
-#ifndef ENABLE_VIRTUAL_TERMINAL_PROCESSING
-#define ENABLE_VIRTUAL_TERMINAL_PROCESSING 0x0004
-#endif
-#ifndef DISABLE_NEWLINE_AUTO_RETURN
-#define DISABLE_NEWLINE_AUTO_RETURN 0x0008
-#endif

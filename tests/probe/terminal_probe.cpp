@@ -3,7 +3,9 @@
 // holds an ESC byte. "flood": at the first key, writes to the terminal without end (a terminal
 // that stops reading leaves it blocked in the write). "overflow": at the first key, recurses
 // until the stack runs out. "exit": at the first key, calls exit(1), as curses does when it runs
-// out of memory. All mark each wait for a key as the game's test build does.
+// out of memory. "abort": hides the cursor, and at the first key calls abort, as a failed assertion
+// does. All mark each wait for a key as the game's test build does. Built for POSIX and for Windows
+// (under wine).
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,7 +14,7 @@
 #include <string>
 #include <variant>
 
-#include "posix/idle_marker.h"
+#include "idle_marker.h"  // the platform's (src/posix or src/windows)
 #include "terminal/terminal_console.h"
 
 namespace {
@@ -26,9 +28,10 @@ int Recurse(int depth) {
 }
 
 [[noreturn]] void Flood() {
-  const std::string text(4096, 'x');
+  constexpr unsigned size = 4096;  // the count's type is unsigned int on Windows, size_t on POSIX
+  const std::string text(size, 'x');
   for (;;) {
-    [[maybe_unused]] auto written = write(STDOUT_FILENO, text.data(), text.size());
+    [[maybe_unused]] auto written = write(STDOUT_FILENO, text.data(), size);
   }
 }
 
@@ -66,11 +69,16 @@ int main(int argc, char** argv) {
   if (mode == "colours") DrawColours(window);
   window.MoveCursor(1, 1);
   if (mode == "keys") window.WriteText("keys:");
+  if (mode == "abort") {
+    window.WriteText("abort:");
+    window.HideCursor();  // for the crash path to show again
+  }
   std::string codes;
   while (const auto code = terminal.Console().Keys.ReadKeyCode()) {
     if (mode == "flood") Flood();
     if (mode == "overflow") return Recurse(0);
     if (mode == "exit") std::exit(1);
+    if (mode == "abort") std::abort();
     if (fresh) codes.clear();
     fresh = false;
     if (!codes.empty()) codes += ' ';

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -73,6 +74,25 @@ std::string ScreenDump(const TWindow& window) {
   return out.str();
 }
 
+namespace {
+
+std::optional<std::string> ReadGolden(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+testing::AssertionResult SameDump(const std::string& expected, const std::string& actual,
+                                  const std::string& path) {
+  if (expected == actual) return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "the screen differs from " << path << ": " << FirstDifference(expected, actual);
+}
+
+}  // namespace
+
 testing::AssertionResult MatchesGolden(const TWindow& window, const std::string& name) {
   const std::string actual = ScreenDump(window);
   const std::string path = GoldenPath(name);
@@ -80,11 +100,14 @@ testing::AssertionResult MatchesGolden(const TWindow& window, const std::string&
     std::ofstream(path, std::ios::binary) << actual;
     return testing::AssertionSuccess() << "regenerated " << path;
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return testing::AssertionFailure() << "no golden file " << path;
-  std::ostringstream expected;
-  expected << file.rdbuf();
-  if (expected.str() == actual) return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << "the screen differs from " << path << ": " << FirstDifference(expected.str(), actual);
+  const std::optional<std::string> expected = ReadGolden(path);
+  if (!expected) return testing::AssertionFailure() << "no golden file " << path;
+  return SameDump(*expected, actual, path);
+}
+
+testing::AssertionResult CellsMatchGolden(const std::string& cells, const std::string& name) {
+  const std::string path = GoldenPath(name);
+  const std::optional<std::string> expected = ReadGolden(path);
+  if (!expected) return testing::AssertionFailure() << "no golden file " << path;
+  return SameDump(expected->substr(0, expected->rfind("cursor ")), cells, path);
 }

@@ -13,5 +13,9 @@
 // draws; then read the change before committing it.
 testing::AssertionResult MatchesGolden(const TWindow& window, const std::string& name);
 
+// The same comparison for cells read back from elsewhere (a real terminal): text in the golden
+// file's sections of text, text colours and backgrounds, without its cursor line.
+testing::AssertionResult CellsMatchGolden(const std::string& cells, const std::string& name);
+
 // The same screen as golden text, for showing and comparing.
 std::string ScreenDump(const TWindow& window);

@@ -1,107 +1,27 @@
 // The Windows build's game under wine, in the same pseudo-terminal harness as the Linux build's:
 // `wine build-windows/blackjack-seeded.exe SEED`, its screens read back through libvterm and
-// compared with the window model of the same keys and seed, cell for cell and colour for colour,
-// as tests/e2e/game_test.cpp does for the Linux build.
+// compared with the golden screens of the screens' and the game's unit tests, and with the window
+// model of the same keys and seed, cell for cell and colour for colour, as tests/e2e/game_test.cpp
+// does for the Linux build.
 //
-// How wine differs from Windows here: wine's console (conhost) turns the game's cells into
-// sequences for the pseudo-terminal and the terminal's key sequences into key records, so both
-// the screen and the keys pass through wine's own translation; the idle marker, which a cell
-// cannot carry, goes through standard error (a pipe here) and the harness's terminal. Wine
-// notices no change of the terminal's size after the start (no window-size record comes on
+// Wine notices no change of the terminal's size after the start (no window-size record comes on
 // SIGWINCH), so the small-window notice and the repaint after growing back are shown only from
-// the start (a small terminal at the start shows the notice); see the test below.
+// the start (a small terminal at the start shows the notice); see the last test.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "e2e/pty_session.h"
-#include "game/key_loop.h"
-#include "support/scripted_keys.h"
+#include "support/golden.h"
+#include "windows/wine_session.h"
 
 namespace {
 
-std::string FromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-// wine-run (the build folder's prefix, the warm wine server) on a program of the Windows build,
-// its standard error sent on to the terminal, where the harness finds the idle markers.
-std::vector<std::string> UnderWine(const std::vector<std::string>& arguments) {
-  std::vector<std::string> argv = {
-      "/bin/bash", "-c", "exec \"$0\" \"$@\" 2> >(exec cat)", FromEnvironment("BLACKJACK_WINE"),
-      FromEnvironment("BLACKJACK_WINDOWS_BIN_DIR") + "/blackjack-seeded.exe"};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  return argv;
-}
-
 // NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
-class Wine : public testing::Test {
-  // as its tests are
- protected:
-  void SetUp() override {
-    if (FromEnvironment("BLACKJACK_WINE").empty()) {
-      GTEST_SKIP()
-          << "run by the Windows build's CTest (BLACKJACK_WINE, BLACKJACK_WINDOWS_BIN_DIR)";
-    }
-  }
-};
+class WineGame : public Wine {};
 
-struct TModelRun {
-  TModelRun(const std::string& typed, std::uint32_t seed, int columns = 80, int rows = 28)
-      : Window(columns, rows), Keys(typed) {
-    RunGame(Game, Console, [seed](TRandom& r) { r.Seed(seed); });
-  }
-  TWindow Window;
-  TScriptedKeys Keys;
-  TRandom Random;
-  TConsole Console{Window, Keys, Random};
-  TGameState Game;
-};
-
-// Every cell's character and colours; wine's default colours are those of attribute 07.
-testing::AssertionResult SameScreen(const TPtySession& terminal, const TWindow& model) {
-  const auto index = [](int shown, int fallback) { return shown < 0 ? fallback : shown; };
-  for (int row = 1; row <= model.Rows(); ++row) {
-    for (int column = 1; column <= model.Columns(); ++column) {
-      const TCell& expected = model.Cell(column, row);
-      const TPtySession::TCell shown = terminal.CellAt(column, row);
-      const int foreground = TerminalIndex(TextColourOf(expected.Attr));
-      const int background = TerminalIndex(BackgroundOf(expected.Attr));
-      const int shownForeground = index(shown.Foreground, 7);
-      const int shownBackground = index(shown.Background, 0);
-      const std::string text = shown.Text.empty() ? " " : shown.Text;
-      if (text != expected.Text() || shownForeground != foreground ||
-          shownBackground != background) {
-        return testing::AssertionFailure()
-               << "cell " << column << "," << row << " shows '" << text << "' " << shownForeground
-               << " on " << shownBackground << ", the model '" << expected.Text() << "' "
-               << foreground << " on " << background << "\nrow: " << terminal.Row(row);
-      }
-    }
-  }
-  return testing::AssertionSuccess();
-}
-
-// Wine's console writes the screen on its own time: after the marker, what it still sends.
-bool Settled(TPtySession& terminal, int timeoutMillis = 20000) {
-  if (!terminal.WaitIdle(timeoutMillis)) return false;
-  terminal.Pump(60);
-  return true;
-}
-
-void TypeKeys(TPtySession& terminal, const std::string& keys) {
-  for (char key : keys) {
-    terminal.Send(std::string(1, key));
-    ASSERT_TRUE(Settled(terminal)) << "after " << key;
-  }
-}
-
-TEST_F(Wine, TheHelpScreenTheTableAndWholeRoundsAreTheModels) {
+TEST_F(WineGame, TheHelpScreenTheTableAndWholeRoundsAreTheModels) {
   const std::uint32_t seed = 20220901;
-  TPtySession game(UnderWine({std::to_string(seed)}), {});
+  TPtySession game(UnderWine("blackjack-seeded.exe", {std::to_string(seed)}), {});
   ASSERT_TRUE(Settled(game));
   EXPECT_TRUE(SameScreen(game, TModelRun("", seed).Window)) << "the help screen";
   EXPECT_EQ(game.Row(15), "off\", and the player\xE2\x80\x99s stake is returned.");
@@ -117,48 +37,79 @@ TEST_F(Wine, TheHelpScreenTheTableAndWholeRoundsAreTheModels) {
   }
   EXPECT_FALSE(game.CursorVisible());
   game.Send("x");
-  EXPECT_EQ(game.WaitExit(20000), 0);
+  EXPECT_EQ(WaitEnded(game), 0);
   EXPECT_TRUE(game.CursorVisible());
 }
 
-// The keys the Windows reader knows, as wine turns the terminal's sequences into key records:
-// each plays as its letter does on Linux (F10 deals, Up hits, Delete stays, ...).
-struct TKeyCase {
-  const char* Name;
-  const char* Bytes;
-  const char* Letters;  // the same keys as letters, for the model
+// The golden screens, in a terminal of the golden screens' size (the smallest the game takes),
+// reached by the game from a seed whose deck holds their cards. Their cursor is that of the
+// screens alone; the game's (hidden on the table) is the model's.
+struct TGoldenCase {
+  const char* Golden;
+  std::uint32_t Seed;
+  std::string Keys;
 };
 
-TEST_F(Wine, NamedKeysPlayAsTheirLettersDoOnLinux) {
-  const TKeyCase cases[] = {
-      {"Enter, F10, Up, Delete", "\r|\x1b[21~|\x1b[A|\x1b[3~", "\rdhs"},
-      {"lower and upper case", "\r|d|H|S|D|h", "\rdhsdh"},
+TEST_F(WineGame, TheGoldenScreensCellForCell) {
+  const TGoldenCase cases[] = {
+      {"help", 1, ""},
+      {"empty_table", 1, "\r"},
+      {"deal", 517517, "\rd"},                                      // 10H, AD, QC: the first deal
+      {"round_over", 8678211, "\r" + std::string(16, 'n') + "ds"},  // the 17th shuffle's deck
   };
-  for (const TKeyCase& keys : cases) {
-    const std::uint32_t seed = 77;
-    TPtySession game(UnderWine({std::to_string(seed)}), {});
-    ASSERT_TRUE(Settled(game)) << keys.Name;
-    std::string bytes = keys.Bytes;
-    for (std::size_t at = 0; at <= bytes.size();) {
-      const std::size_t bar = std::min(bytes.find('|', at), bytes.size());
-      game.Send(bytes.substr(at, bar - at));
-      ASSERT_TRUE(Settled(game)) << keys.Name;
-      at = bar + 1;
+  for (const TGoldenCase& c : cases) {
+    SCOPED_TRACE(c.Golden);
+    const TModelRun model(c.Keys, c.Seed, 78, 28);
+    const std::string modelDump = ScreenDump(model.Window);
+    ASSERT_TRUE(CellsMatchGolden(modelDump.substr(0, modelDump.rfind("cursor ")), c.Golden))
+        << "the seed's game is not at the golden screen";
+    TPtySession game(UnderWine("blackjack-seeded.exe", {std::to_string(c.Seed)}),
+                     {.Columns = 78, .Rows = 28});
+    ASSERT_TRUE(Settled(game));
+    TypeKeys(game, c.Keys);
+    EXPECT_TRUE(CellsMatchGolden(GoldenCells(game, 78, 28), c.Golden));
+    EXPECT_EQ(game.CursorVisible(), model.Window.CursorVisible());
+    if (model.Window.CursorVisible()) {
+      EXPECT_EQ(game.CursorColumn(), model.Window.CursorColumn());
+      EXPECT_EQ(game.CursorRow(), model.Window.CursorRow());
     }
-    EXPECT_TRUE(SameScreen(game, TModelRun(keys.Letters, seed).Window)) << keys.Name;
+    if (c.Keys.empty()) TypeKeys(game, "\r");  // X is no key on the help screen
     game.Send("x");
-    EXPECT_EQ(game.WaitExit(20000), 0) << keys.Name;
+    EXPECT_EQ(WaitEnded(game), 0);
   }
 }
 
-TEST_F(Wine, ASmallWindowAtTheStartShowsTheNoticeAndXLeaves) {
-  TPtySession game(UnderWine({"1"}), {.Columns = 80, .Rows = 24});
+// Named keys play as their letters do on Linux (F10 deals, Up hits, Delete stays); letters in
+// either case are the same command.
+TEST_F(WineGame, NamedKeysAndBothCasesPlayAsTheirLetters) {
+  const struct {
+    const char* Name;
+    std::vector<std::string> Keys;
+    const char* Letters;  // the same keys as letters, for the model
+  } cases[] = {
+      {"Enter, F10, Up, Delete", {"\r", "\x1b[21~", "\x1b[A", "\x1b[3~"}, "\rdhs"},
+      {"lower and upper case", {"\r", "d", "H", "S", "D", "h"}, "\rdhsdh"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::uint32_t seed = 77;
+    TPtySession game(UnderWine("blackjack-seeded.exe", {std::to_string(seed)}), {});
+    ASSERT_TRUE(Settled(game));
+    SendKeys(game, c.Keys);
+    EXPECT_TRUE(SameScreen(game, TModelRun(c.Letters, seed).Window));
+    game.Send("x");
+    EXPECT_EQ(WaitEnded(game), 0);
+  }
+}
+
+TEST_F(WineGame, ASmallWindowAtTheStartShowsTheNoticeAndXLeaves) {
+  TPtySession game(UnderWine("blackjack-seeded.exe", {"1"}), {.Columns = 80, .Rows = 24});
   ASSERT_TRUE(Settled(game));
   EXPECT_EQ(game.Row(1),
             "blackjack needs a window of at least 78x28; this one is 80x24. Please enlarge");
   EXPECT_EQ(game.Row(2), "it. Press X to leave.");
   game.Send("x");
-  EXPECT_EQ(game.WaitExit(20000), 0);
+  EXPECT_EQ(WaitEnded(game), 0);
 }
 
 }  // namespace
