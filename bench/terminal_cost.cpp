@@ -223,72 +223,83 @@ void PrintStart(const std::vector<double>& game, const std::vector<double>& mini
               instructions(minimalInstructions).c_str());
 }
 
-}  // namespace
+// The programs measured: the game, the full-repaint baseline, the minimal program showing the
+// game's help screen, and an earlier build of the game when one is named.
+struct TPrograms {
+  std::vector<std::string> Game;
+  std::vector<std::string> Repaint;
+  std::vector<std::string> Minimal;
+  std::vector<std::string> Before;
+  bool WithBefore = false;
+};
 
-int main() {
-  char folderTemplate[] = "/tmp/blackjack-bench-XXXXXX";
-  if (mkdtemp(folderTemplate) == nullptr) return 1;
-  const std::string folder = folderTemplate;
-  const std::vector<std::string> game = {BuiltProgram("blackjack-seeded"), Seed};
-  const std::vector<std::string> repaint = {BuiltProgram("blackjack-repaint-every-change"), Seed};
-  std::vector<std::string> minimal = {BuiltProgram("minimal_help")};
+TPrograms ProgramsToMeasure() {
+  TPrograms programs;
+  programs.Game = {BuiltProgram("blackjack-seeded"), Seed};
+  programs.Repaint = {BuiltProgram("blackjack-repaint-every-change"), Seed};
+  programs.Minimal = {BuiltProgram("minimal_help")};
   // BLACKJACK_BENCH_BEFORE names the build folder of an earlier version of the game, measured
   // side by side with this one (make bench BEFORE=folder).
   const char* beforeFolder = std::getenv("BLACKJACK_BENCH_BEFORE");
-  const bool withBefore = beforeFolder != nullptr && *beforeFolder != 0;
-  const std::vector<std::string> before = {
-      withBefore ? std::string(beforeFolder) + "/blackjack-seeded" : std::string(), Seed};
-  for (const std::string& row : FirstScreenRows(game)) minimal.push_back(row);
+  programs.WithBefore = beforeFolder != nullptr && *beforeFolder != 0;
+  programs.Before = {
+      programs.WithBefore ? std::string(beforeFolder) + "/blackjack-seeded" : std::string(), Seed};
+  for (const std::string& row : FirstScreenRows(programs.Game)) programs.Minimal.push_back(row);
+  return programs;
+}
 
-  std::vector<double> gameStart;
-  std::vector<double> beforeStart;
-  std::vector<double> minimalStart;
+// Each program's starts, interleaved.
+struct TStarts {
+  std::vector<double> Game;
+  std::vector<double> Before;
+  std::vector<double> Minimal;
+};
+
+TStarts MeasureStarts(const TPrograms& programs) {
+  TStarts starts;
   for (int run = 0; run < StartRuns; ++run) {
-    gameStart.push_back(MillisToFirstIdle(game));
-    if (withBefore) beforeStart.push_back(MillisToFirstIdle(before));
-    minimalStart.push_back(MillisToFirstIdle(minimal));
+    starts.Game.push_back(MillisToFirstIdle(programs.Game));
+    if (programs.WithBefore) starts.Before.push_back(MillisToFirstIdle(programs.Before));
+    starts.Minimal.push_back(MillisToFirstIdle(programs.Minimal));
   }
+  return starts;
+}
 
-  TFigures gameFigures;
-  TFigures beforeFigures;
-  TFigures repaintFigures;
-  std::vector<double> minimalPeaks;
-  bool minimalOk = true;
+// The script's figures of every program, and the minimal program's.
+struct TScripted {
+  TFigures Game;
+  TFigures Before;
+  TFigures Repaint;
+  std::vector<double> MinimalPeaks;
+  double MinimalInstructions = 0;
+  bool MinimalOk = true;
+};
+
+void MeasureScripts(const TPrograms& programs, const std::string& folder, TScripted& scripted) {
   for (int run = 0; run < ScriptRepeats; ++run) {
-    Measure(game, gameFigures);
-    if (withBefore) Measure(before, beforeFigures);
-    Measure(repaint, repaintFigures);
-    const TScriptRun minimalRun = RunScript(minimal, "x");
-    minimalOk = minimalOk && minimalRun.Ok;
-    minimalPeaks.push_back(static_cast<double>(minimalRun.PeakKilobytes));
+    Measure(programs.Game, scripted.Game);
+    if (programs.WithBefore) Measure(programs.Before, scripted.Before);
+    Measure(programs.Repaint, scripted.Repaint);
+    const TScriptRun minimalRun = RunScript(programs.Minimal, "x");
+    scripted.MinimalOk = scripted.MinimalOk && minimalRun.Ok;
+    scripted.MinimalPeaks.push_back(static_cast<double>(minimalRun.PeakKilobytes));
   }
-  Trace(game, folder, gameFigures);
-  if (withBefore) Trace(before, folder, beforeFigures);
-  Trace(repaint, folder, repaintFigures);
-  double minimalInstructions = 0;
+  Trace(programs.Game, folder, scripted.Game);
+  if (programs.WithBefore) Trace(programs.Before, folder, scripted.Before);
+  Trace(programs.Repaint, folder, scripted.Repaint);
   if (OnPath("valgrind")) {
-    RunScript(UnderCallgrind(folder + "/minimal.out", "*wgetch*", minimal), "x", TracedWaitMillis);
+    RunScript(UnderCallgrind(folder + "/minimal.out", "*wgetch*", programs.Minimal), "x",
+              TracedWaitMillis);
     const std::vector<double> parts = InstructionsBetweenWaits(folder + "/minimal.out");
-    if (!parts.empty()) minimalInstructions = parts.front();
+    if (!parts.empty()) scripted.MinimalInstructions = parts.front();
   }
-
   // Only now: a forked program's peak memory counts ours at the fork, which the search would grow.
-  for (TFigures* figures : {&gameFigures, &beforeFigures, &repaintFigures}) {
+  for (TFigures* figures : {&scripted.Game, &scripted.Before, &scripted.Repaint}) {
     if (!figures->First.Keys.empty()) figures->Fewest = FewestBytesPerKey(figures->First, {});
   }
+}
 
-  std::printf(
-      "## Terminal cost\n\n80x28 pseudo-terminal, TERM=xterm-256color, seed %s: the help screen, "
-      "Enter, %d rounds of D, H, S, then X. Machine: %s.\n",
-      Seed.c_str(), Rounds, Machine().c_str());
-  PrintStart(gameStart, minimalStart, gameFigures.StartInstructions, minimalInstructions,
-             beforeStart, beforeFigures.StartInstructions);
-  PrintActions("blackjack", gameFigures);
-  if (withBefore) PrintActions("blackjack before", beforeFigures);
-  PrintActions("full repaint for every change", repaintFigures);
-  const double minimalPeak = Median(minimalPeaks);
-  PrintRounds(gameFigures, repaintFigures, minimalPeak);
-  if (withBefore) PrintRounds(gameFigures, beforeFigures, minimalPeak, "before");
+void PrintScriptNotes() {
   std::printf(
       "\nTimes and peak memory are over %d runs of each script, interleaved (memory: the median "
       "of the runs' peaks); bytes, write calls (strace) and instructions (callgrind) are means "
@@ -299,16 +310,48 @@ int main() {
       "bytes draw (libvterm reads them): cursor moves, SGR changes, erasing and repeating, row "
       "after row; its bytes are replayed into a second libvterm, which must show every screen "
       "the same.\n");
-  const bool fewestOk = !gameFigures.Fewest.empty() && !repaintFigures.Fewest.empty();
+}
+
+// The 80x28 tables: the start, each program's actions, and the rounds beside the baseline and
+// the earlier build.
+void PrintScriptTables(bool withBefore, const TStarts& starts, const TScripted& scripted) {
+  std::printf(
+      "## Terminal cost\n\n80x28 pseudo-terminal, TERM=xterm-256color, seed %s: the help screen, "
+      "Enter, %d rounds of D, H, S, then X. Machine: %s.\n",
+      Seed.c_str(), Rounds, Machine().c_str());
+  PrintStart(starts.Game, starts.Minimal, scripted.Game.StartInstructions,
+             scripted.MinimalInstructions, starts.Before, scripted.Before.StartInstructions);
+  PrintActions("blackjack", scripted.Game);
+  if (withBefore) PrintActions("blackjack before", scripted.Before);
+  PrintActions("full repaint for every change", scripted.Repaint);
+  const double minimalPeak = Median(scripted.MinimalPeaks);
+  PrintRounds(scripted.Game, scripted.Repaint, minimalPeak);
+  if (withBefore) PrintRounds(scripted.Game, scripted.Before, minimalPeak, "before");
+  PrintScriptNotes();
+}
+
+}  // namespace
+
+int main() {
+  char folderTemplate[] = "/tmp/blackjack-bench-XXXXXX";
+  if (mkdtemp(folderTemplate) == nullptr) return 1;
+  const std::string folder = folderTemplate;
+  const TPrograms programs = ProgramsToMeasure();
+  const TStarts starts = MeasureStarts(programs);
+  TScripted scripted;
+  MeasureScripts(programs, folder, scripted);
+  PrintScriptTables(programs.WithBefore, starts, scripted);
+  const bool fewestOk = !scripted.Game.Fewest.empty() && !scripted.Repaint.Fewest.empty();
   if (!fewestOk) std::fputs("terminal_cost: the search's bytes did not redraw a screen\n", stderr);
-  const bool typesOk = PrintTerminalTypes(game, withBefore ? before : std::vector<std::string>{},
-                                          ScriptKeys(Rounds), Rounds);
-  std::vector<TSizedProgram> sized = {{"blackjack", game}};
-  if (withBefore) sized.push_back({"blackjack before", before});
+  const bool typesOk = PrintTerminalTypes(
+      programs.Game, programs.WithBefore ? programs.Before : std::vector<std::string>{},
+      ScriptKeys(Rounds), Rounds);
+  std::vector<TSizedProgram> sized = {{"blackjack", programs.Game}};
+  if (programs.WithBefore) sized.push_back({"blackjack before", programs.Before});
   const bool sizesOk = PrintWindowSizes(sized, folder);
   std::filesystem::remove_all(folder);
-  const bool ok = gameFigures.Ok && repaintFigures.Ok && minimalOk && beforeFigures.Ok &&
-                  fewestOk && typesOk && sizesOk;
+  const bool ok = scripted.Game.Ok && scripted.Repaint.Ok && scripted.MinimalOk &&
+                  scripted.Before.Ok && fewestOk && typesOk && sizesOk;
   if (!ok) std::fputs("terminal_cost: a run did not finish as expected\n", stderr);
   return ok ? 0 : 1;
 }

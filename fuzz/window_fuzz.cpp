@@ -160,6 +160,20 @@ TView ViewOf(const TWindow& window) {
   return view;
 }
 
+// Whether every row whose cells differ from before has a row version above the one shown before.
+bool RowsChangedAbove(const TWindow& window, const TView& before, const TView& after,
+                      std::uint64_t version) {
+  const auto columns = static_cast<std::ptrdiff_t>(window.Columns());
+  for (int row = 1; row <= window.Rows(); ++row) {
+    const auto first = (row - 1) * columns;
+    const bool same =
+        std::equal(before.Cells.begin() + first, before.Cells.begin() + first + columns,
+                   after.Cells.begin() + first);
+    if (!same && window.RowVersion(row) <= version) return false;
+  }
+  return true;
+}
+
 // The steps an input can take, by its next byte: each does the same to the window and to the
 // reference.
 using TStep = void (*)(TFuzzInput& input, TWindow& window, TReference& reference);
@@ -247,8 +261,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Steps[input.Byte() % std::size(Steps)](input, window, reference);
     Check(reference.Matches(window), "the window follows the console's rules");
     Check(window.Version() >= version, "the version never falls");
-    Check(window.Version() > version || ViewOf(window) == before,
-          "every visible change raises the version");
+    const TView after = ViewOf(window);
+    Check(window.Version() > version || after == before, "every visible change raises the version");
+    Check(RowsChangedAbove(window, before, after, version), "a changed row raises its version");
   }
   return 0;
 }

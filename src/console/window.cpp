@@ -49,7 +49,8 @@ TWindow::TWindow(int columns, int rows)
     : columns_(std::clamp(columns, 1, MaxColumns)),
       rows_(std::clamp(rows, 1, MaxRows)),
       cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)),
-      rowVersions_(static_cast<std::size_t>(rows_), 0) {}
+      rowVersions_(static_cast<std::size_t>(rows_), 0),
+      blankRests_(static_cast<std::size_t>(rows_)) {}
 
 void TWindow::ClearScreen() {
   Blank(0, cells_.size());
@@ -145,10 +146,14 @@ void TWindow::ControlOrPut(char byte) {
 
 void TWindow::Put(const char* bytes, std::uint8_t length) {
   TCell& cell = cells_[Index(cursorColumn_, cursorRow_)];
-  std::copy(bytes, bytes + length, cell.Bytes.begin());
+  // Byte by byte: a sequence is at most four, and a call to copy them cost more than the rest.
+  for (std::uint8_t i = 0; i < length; ++i) cell.Bytes[i] = bytes[i];
   cell.Length = length;
   cell.Attr = attr_;
-  rowVersions_[static_cast<std::size_t>(cursorRow_ - 1)] = version_ + 1;
+  const auto row = static_cast<std::size_t>(cursorRow_ - 1);
+  rowVersions_[row] = version_ + 1;
+  TBlankRest& rest = blankRests_[row];
+  rest.From = std::max(rest.From, static_cast<std::size_t>(cursorColumn_));
   Advance();
 }
 
@@ -167,16 +172,43 @@ void TWindow::LineFeed() {
 void TWindow::ScrollUp() {
   const auto rowLength = static_cast<std::ptrdiff_t>(columns_);
   std::move(cells_.begin() + rowLength, cells_.end(), cells_.begin());
+  // The bottom row keeps its cells until blanked, and so its rest.
+  std::copy(blankRests_.begin() + 1, blankRests_.end(), blankRests_.begin());
   Blank(cells_.size() - static_cast<std::size_t>(columns_), cells_.size());
   MarkChanged(0, cells_.size());
 }
 
 void TWindow::Blank(std::size_t from, std::size_t to) {
-  TCell blank;
-  blank.Attr = attr_;
-  std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(from),
-            cells_.begin() + static_cast<std::ptrdiff_t>(to), blank);
-  MarkChanged(from, to);
+  const auto columns = static_cast<std::size_t>(columns_);
+  while (from < to) {
+    const std::size_t row = from / columns;
+    const std::size_t rowStart = row * columns;
+    const std::size_t end = std::min(to, rowStart + columns);
+    BlankInRow(row, from - rowStart, end - rowStart);
+    from = end;
+  }
+}
+
+void TWindow::BlankInRow(std::size_t row, std::size_t from, std::size_t to) {
+  TBlankRest& rest = blankRests_[row];
+  const bool restInColours = rest.Attr == attr_;
+  std::size_t written = to;
+  if (to == static_cast<std::size_t>(columns_)) {
+    if (restInColours) written = std::max(from, rest.From);
+    rest = {restInColours ? std::min(from, rest.From) : from, attr_};
+  } else if (!restInColours) {
+    rest.From = std::max(rest.From, to);
+  }
+  // Marked even where it was blank in these colours already: every row a blank touches is.
+  rowVersions_[row] = version_ + 1;
+  if (from >= written) return;
+  // The rest copied from the first blank: a blank of its own, built anew for every cell, costs
+  // GCC a stall a cell (its last two bytes stored apart and loaded as one), ten times the copy.
+  const auto first =
+      cells_.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(columns_) + from);
+  *first = TCell{};
+  first->Attr = attr_;
+  std::fill(first + 1, first + static_cast<std::ptrdiff_t>(written - from), *first);
 }
 
 void TWindow::MarkChanged(std::size_t from, std::size_t to) {

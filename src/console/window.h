@@ -77,6 +77,9 @@ class TWindow {
   void LineFeed();
   void ScrollUp();
   void Blank(std::size_t from, std::size_t to);
+  // Blanks the columns from..to (exclusive, counted from 0) of a row; only the cells before its
+  // blank rest, where that rest is in the current colours.
+  void BlankInRow(std::size_t row, std::size_t from, std::size_t to);
   // The rows of cells from..to (exclusive) change under the version that the change will raise.
   void MarkChanged(std::size_t from, std::size_t to);
 
@@ -84,6 +87,13 @@ class TWindow {
   int rows_;
   std::vector<TCell> cells_;
   std::vector<std::uint64_t> rowVersions_;
+  // Each row from column From (counted from 0) on holds only blanks in Attr, so that blanking a
+  // row of a wide window again costs the cells written on it, not the window's width.
+  struct TBlankRest {
+    std::size_t From = 0;
+    std::uint8_t Attr = StartAttribute;
+  };
+  std::vector<TBlankRest> blankRests_;
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
   std::uint8_t attr_ = StartAttribute;

@@ -195,6 +195,58 @@ TEST(Window, BlanksTakeTheCurrentColours) {
   EXPECT_EQ(TextColourRows(window), (std::vector<std::string>(3, "YYYY")));
 }
 
+// A row's blank rest is written only where it is not already blank in the current colours: each
+// case blanks a 6x1 row again after text and blanks in other colours.
+TEST(Window, BlanksOverABlankRestTakeTheCurrentColours) {
+  struct TRestCase {
+    const char* Name;
+    std::function<void(TWindow&)> Change;
+    std::string Text, Backgrounds;
+  };
+  const auto clearFrom = [](TWindow& w, std::uint8_t column, std::uint8_t background) {
+    w.SetBackgroundColour(background);
+    w.MoveCursor(column, 1);
+    w.ClearToEndOfLine();
+  };
+  const std::vector<TRestCase> cases = {
+      {"the same colours again, from further left",
+       [&](TWindow& w) {
+         w.WriteText("abcd");
+         clearFrom(w, 3, Black);
+         clearFrom(w, 2, Black);
+       },
+       "a     ", "kkkkkk"},
+      {"other colours over the rest",
+       [&](TWindow& w) {
+         clearFrom(w, 4, Red);
+         clearFrom(w, 5, Black);
+       },
+       "      ", "kkkrkk"},
+      {"a write in the rest, then the rest again",
+       [&](TWindow& w) {
+         w.MoveCursor(5, 1);
+         w.WriteText("x");
+         clearFrom(w, 6, Black);
+         clearFrom(w, 4, Black);
+       },
+       "      ", "kkkkkk"},
+      {"a blank that ends before the row does",
+       [&](TWindow& w) {
+         w.SetBackgroundColour(Red);
+         w.MoveCursor(4, 1);
+         w.EraseBack();
+         clearFrom(w, 2, Black);
+       },
+       "      ", "kkkkkk"},
+  };
+  for (const TRestCase& c : cases) {
+    TWindow window(6, 1);
+    c.Change(window);
+    EXPECT_EQ(TextRows(window), std::vector<std::string>{c.Text}) << c.Name;
+    EXPECT_EQ(BackgroundRows(window), std::vector<std::string>{c.Backgrounds}) << c.Name;
+  }
+}
+
 // Only a well-formed sequence fills one cell; an overlong form, a surrogate or a code above
 // U+10FFFF keeps each of its bytes in a cell of its own, as a broken sequence does.
 TEST(Window, OnlyWellFormedUtf8FillsOneCell) {
