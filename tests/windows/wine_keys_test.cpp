@@ -1,13 +1,13 @@
-// The Keys as wine's console turns a terminal's sequences into Key records and the Windows
-// reader turns those into PC Codes: the Windows build's probe in its "Keys" mode under wine, each
-// Key sent as the Linux tests send it (tests/support/key_table.cpp) and expected to give the
-// Codes it gives on Linux. Wine passes a sequence it does not know on as its characters, which
-// the reader hands to the same decoder, so those Keys too give Linux's Codes.
+// The keys as wine's console turns a terminal's sequences into key records and the Windows
+// reader turns those into PC codes: the Windows build's probe in its "keys" mode under wine, each
+// key sent as the Linux tests send it (tests/support/key_table.cpp) and expected to give the
+// codes it gives on Linux. Wine passes a sequence it does not know on as its characters, which
+// the reader hands to the same decoder, so those keys too give Linux's codes.
 //
 // What wine does not pass (tried one by one in this probe, each then followed by Enter): Ctrl+C
 // (wine's console takes the byte 3 for itself although processed input is off), Ctrl+@, Escape
 // alone (wine waits for the rest of a sequence), and Home and End as VT220 and rxvt send them
-// (CSI 1~, 4~, 7~, 8~). On Windows these Keys come as Key records, not Bytes (Ctrl+C's is in
+// (CSI 1~, 4~, 7~, 8~). On Windows these keys come as key records, not bytes (Ctrl+C's is in
 // virtual_keys_test.cpp).
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ const TKeyCase& LinuxKey(const std::string& name) {
     }
   }
   static const TKeyCase None{"(none)", "", {}};
-  ADD_FAILURE() << "no Key " << name << " in the Key table";
+  ADD_FAILURE() << "no key " << name << " in the key table";
   return None;
 }
 
@@ -94,7 +94,7 @@ TEST_F(WineKeys, KeysGiveTheCodesTheyGiveOnLinux) {
     keys.push_back(LinuxKey(name));
   }
   keys.push_back({"Alt+F7", "\x1b[18;3~", {0, 110}});  // the PC's code; Linux's decoder's too
-  TPtySession probe(UnderWine("terminal_probe.exe", {"Keys"}), {});
+  TPtySession probe(UnderWine("terminal_probe.exe", {"keys"}), {});
   ASSERT_TRUE(Settled(probe));
   for (const TKeyCase& key : keys) {
     probe.Send(key.Bytes);
@@ -104,7 +104,7 @@ TEST_F(WineKeys, KeysGiveTheCodesTheyGiveOnLinux) {
         << Joined(key.Codes);
   }
   probe.Send("\x18");              // Ctrl+X ends the probe
-  EXPECT_EQ(WaitEnded(probe), 1);  // its end by a Key, as on Linux
+  EXPECT_EQ(WaitEnded(probe), 1);  // its end by a key, as on Linux
 }
 
 }  // namespace

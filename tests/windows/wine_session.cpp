@@ -101,8 +101,8 @@ std::string GoldenCells(const TPtySession& terminal, int columns, int rows) {
     const char* Title;
     TShow Show;
   } sections[] = {
-      {"Text", [](const TPtySession::TCell& c) { return c.Text.empty() ? " " : c.Text; }},
-      {"Text colours",
+      {"text", [](const TPtySession::TCell& c) { return c.Text.empty() ? " " : c.Text; }},
+      {"text colours",
        [](const TPtySession::TCell& c) {
          return std::string(1, ColourLetter(PcColour(c.Foreground, 7)));
        }},
