@@ -2,14 +2,7 @@
 
 #include <cstddef>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BLACKJACK_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define BLACKJACK_ASAN 1
-#endif
+#include "support/sanitizers.h"
 
 #ifdef BLACKJACK_ASAN
 // The sanitizer runtime's count, declared here since GCC ships no header for it.

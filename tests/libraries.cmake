@@ -17,7 +17,8 @@ target_compile_definitions(blackjack_test_support PRIVATE
 target_link_libraries(blackjack_test_support PUBLIC blackjack_game_model blackjack_terminal
                                              GTest::gtest PRIVATE blackjack_warnings)
 
-add_library(blackjack_pty STATIC ${CMAKE_SOURCE_DIR}/tests/e2e/pty_session.cpp)
+add_library(blackjack_pty STATIC ${CMAKE_SOURCE_DIR}/tests/e2e/pty_session.cpp
+                                 ${CMAKE_SOURCE_DIR}/tests/e2e/piped_run.cpp)
 target_include_directories(blackjack_pty PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(blackjack_pty PRIVATE BLACKJACK_BIN_DIR="${CMAKE_BINARY_DIR}")
-target_link_libraries(blackjack_pty PUBLIC PkgConfig::VTERM util PRIVATE blackjack_warnings)
+target_link_libraries(blackjack_pty PUBLIC PkgConfig::VTERM util blackjack_terminal PRIVATE blackjack_warnings)

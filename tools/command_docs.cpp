@@ -17,6 +17,7 @@
 #include "console/upper_case.h"
 #include "game/commands.h"
 #include "program/command_line.h"
+#include "read_file.h"
 
 namespace {
 
@@ -91,14 +92,6 @@ std::vector<std::string> Faults(const std::string& text, const TFormat& format) 
     }
   }
   return faults;
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // Prints each fault under the document's name; the number of faults.

@@ -13,6 +13,7 @@
 
 #include "console/upper_case.h"
 #include "game/commands.h"
+#include "read_file.h"
 #include "terminal/pc_keys.h"
 
 namespace {
@@ -140,14 +141,6 @@ constexpr TFormat RoffFormat = {".\\\" keys begin\n", ".\\\" keys end\n", Roff};
 
 const TFormat& FormatFor(std::string_view path) {
   return path.ends_with(".md") ? MarkdownFormat : RoffFormat;
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // The file with the text between its markers replaced by the list as it is now.

@@ -11,6 +11,7 @@
 
 #include "e2e/helpers.h"
 #include "e2e/pty_session.h"
+#include "support/sanitizers.h"
 
 namespace {
 
@@ -64,15 +65,6 @@ TEST(TerminalStart, AbsurdColourCountsLeaveTheColoursOff) {
 
 // A window of the largest size modelled, in an address space too small for curses' screens of it.
 // The sanitizers' runtimes need far more address space than that, so they are left out.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BLACKJACK_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define BLACKJACK_ASAN 1
-#endif
-
 TEST(TerminalStart, NoMemoryForCursesIsNamedAsSuch) {
 #ifdef BLACKJACK_ASAN
   GTEST_SKIP() << "the sanitizers need a large address space";

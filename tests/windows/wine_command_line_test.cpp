@@ -1,17 +1,17 @@
 // The Windows game's arguments under wine, as tests/e2e/command_line_test.cpp runs the Linux
 // game's: the same texts and statuses, with Windows' line ends (the C runtime writes standard
 // output and error in text mode); and, started with its output on a file or a pipe, no game.
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "e2e/piped_run.h"
 #include "program/command_line.h"
 #include "windows/wine_session.h"
 
@@ -20,52 +20,9 @@ namespace {
 // NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
 class WineCommandLine : public Wine {};
 
-struct TRun {
-  std::string Out;
-  std::string Err;
-  int Status = -1;
-};
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
-    text.append(buffer, static_cast<std::size_t>(n));
-  close(fd);
-  return text;
-}
-
 // The program under wine with standard input on /dev/null and its outputs into pipes.
-TRun RunWithPipes(const std::vector<std::string>& arguments) {
-  const std::vector<std::string> argv =
-      UnderWineIn("exec \"$0\" \"$@\"", "blackjack.exe", arguments);
-  int out[2];
-  int err[2];
-  if (pipe(out) != 0 || pipe(err) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    const int null = open("/dev/null", O_RDONLY);
-    dup2(null, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    dup2(err[1], STDERR_FILENO);
-    for (int fd : {null, out[0], out[1], err[0], err[1]}) close(fd);
-    std::vector<char*> pointers;
-    pointers.reserve(argv.size() + 1);
-    for (const std::string& argument : argv)
-      pointers.push_back(const_cast<char*>(argument.c_str()));
-    pointers.push_back(nullptr);
-    execv(pointers[0], pointers.data());
-    _exit(127);
-  }
-  close(out[1]);
-  close(err[1]);
-  TRun run;
-  run.Out = ReadAll(out[0]);  // small texts: neither pipe fills while the other is read
-  run.Err = ReadAll(err[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return run;
+TPipedRun RunWithPipes(const std::vector<std::string>& arguments) {
+  return RunPiped(UnderWineIn("exec \"$0\" \"$@\"", "blackjack.exe", arguments));
 }
 
 // Text as the Windows C runtime writes it in text mode.
@@ -91,7 +48,7 @@ TEST_F(WineCommandLine, HelpVersionAndBadArgumentsAsOnLinux) {
   };
   for (const auto& c : cases) {
     const std::string shown = c.Arguments.empty() ? "(none)" : c.Arguments.front();
-    const TRun run = RunWithPipes(c.Arguments);
+    const TPipedRun run = RunWithPipes(c.Arguments);
     EXPECT_EQ(run.Status, c.Status) << shown;
     EXPECT_EQ(run.Out, WindowsLines(c.Out)) << shown;
     EXPECT_EQ(run.Err, WindowsLines(c.Err)) << shown;
@@ -115,7 +72,8 @@ TEST_F(WineCommandLine, OutputOnAFileOrAPipeIsNoConsole) {
     EXPECT_EQ(game.WaitExit(20000), 1);
     EXPECT_EQ(game.Row(1), "blackjack: standard input and output must be a console");
     EXPECT_EQ(game.Row(2), "");
-    EXPECT_EQ(ReadAll(open(file.c_str(), O_RDONLY)), "");
+    std::ifstream written(file);
+    EXPECT_EQ(written.peek(), std::ifstream::traits_type::eof());
   }
   std::remove(file.c_str());
 }
