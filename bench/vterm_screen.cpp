@@ -21,8 +21,8 @@ bool TScreenLooks::SameAs(const TScreenLooks& other) const {
   return !CursorVisible || (CursorColumn == other.CursorColumn && CursorRow == other.CursorRow);
 }
 
-TVtermScreen::TVtermScreen(int columns, int rows) : columns_(columns), rows_(rows) {
-  vterm_ = vterm_new(rows, columns);
+TVtermScreen::TVtermScreen(int columns, int rows)
+    : vterm_(vterm_new(rows, columns)), input_(vterm_), columns_(columns), rows_(rows) {
   vterm_set_utf8(vterm_, 1);
   screen_ = vterm_obtain_screen(vterm_);
   vterm_screen_enable_altscreen(screen_, 1);
@@ -46,7 +46,7 @@ int TVtermScreen::TakeProperty(int property, void* value, void* self) {
 }
 
 void TVtermScreen::Feed(std::string_view bytes) {
-  vterm_input_write(vterm_, bytes.data(), bytes.size());
+  input_.Write(bytes);
   vterm_screen_flush_damage(screen_);
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "e2e/vterm_input.h"
+
 struct VTerm;
 struct VTermScreen;
 
@@ -56,6 +58,7 @@ class TVtermScreen {
   static int TakeProperty(int property, void* value, void* self);
 
   VTerm* vterm_ = nullptr;
+  TVtermInput input_;
   VTermScreen* screen_ = nullptr;
   int columns_;
   int rows_;

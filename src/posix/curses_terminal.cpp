@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <optional>
 #include <string>
 
@@ -27,21 +28,47 @@
 
 namespace {
 
-// Whether TERM names a terminal that can show the table, looked up before curses starts.
-TTerminalProblem CheckType() {
+// What TERM's entry says, looked up before curses starts.
+struct TTypeCheck {
+  TTerminalProblem Problem = TTerminalProblem::None;
+  bool Repeats = false;  // the terminal can repeat a character (rep)
+};
+
+// Whether TERM names a terminal that can show the table.
+TTypeCheck CheckType() {
   const char* type = std::getenv("TERM");
-  if (type == nullptr || *type == 0) return TTerminalProblem::TypeUnset;
+  if (type == nullptr || *type == 0) return {TTerminalProblem::TypeUnset};
   int found = 0;
   errno = 0;
   if (setupterm(type, STDOUT_FILENO, &found) != OK) {
     // A failed allocation looks like a missing entry; the allocator's errno tells them apart.
-    if (errno == ENOMEM) return TTerminalProblem::OutOfMemory;
+    if (errno == ENOMEM) return {TTerminalProblem::OutOfMemory};
     // 1: a hard-copy terminal; 0 or -1: no entry, or no terminfo database at all.
-    return found == 1 ? TTerminalProblem::CannotPlaceCursor : TTerminalProblem::TypeUnknown;
+    return {found == 1 ? TTerminalProblem::CannotPlaceCursor : TTerminalProblem::TypeUnknown};
   }
   const bool placesCursor = TerminfoString("cup") != nullptr;
+  const bool repeats = TerminfoString("rep") != nullptr;
   del_curterm(cur_term);
-  return placesCursor ? TTerminalProblem::None : TTerminalProblem::CannotPlaceCursor;
+  return {placesCursor ? TTerminalProblem::None : TTerminalProblem::CannotPlaceCursor, repeats};
+}
+
+// Curses repeats a character with rep (a character and a count: some 5 bytes for a card's row of
+// 9 blanks or 11 dashes) only when it started under a character set other than UTF-8, as rep
+// takes the character as one byte. So where the terminal repeats and the locale is UTF-8, curses
+// starts under the C library's plain one and the user's comes back at once: curses keeps the
+// choice, and takes the text as wide characters, which it sends in the user's character set. It
+// repeats only characters below U+0100 that way: the game's are ASCII, its others (such as
+// U+2019) lie beyond.
+SCREEN* NewTerm(bool plainCharacters) {
+  if (!plainCharacters) return newterm(nullptr, stdout, stdin);
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  const std::string user = current != nullptr ? current : "";
+  std::setlocale(LC_CTYPE, "C");
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  const int error = errno;
+  std::setlocale(LC_CTYPE, user.c_str());
+  errno = error;
+  return screen;
 }
 
 // The no-color.org convention: set and not empty.
@@ -146,13 +173,12 @@ bool SameTerminal(int a, int b) {
 TTerminalProblem TCursesTerminal::Start() {
   TakeLocale();
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  if (const TTerminalProblem problem = CheckType(); problem != TTerminalProblem::None) {
-    return problem;
-  }
+  const TTypeCheck type = CheckType();
+  if (type.Problem != TTerminalProblem::None) return type.Problem;
   OfferCappedSize();
   terminal_signals::MarkTaken(true);  // from here on, curses may change the terminal
   errno = 0;
-  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  SCREEN* screen = NewTerm(utf8_ && type.Repeats);
   if (screen == nullptr) {
     const int error = errno;
     terminal_signals::MarkTaken(false);
@@ -351,7 +377,16 @@ void TCursesTerminal::Put(int column, int row, std::string_view text, std::uint8
     attr_set(style.Video, style.Pair, nullptr);
     shownAttr_ = attr;
   }
-  mvaddnstr(row - 1, column - 1, text.data(), static_cast<int>(text.size()));
+  // The rest as wide characters, read in the user's character set whatever curses started in.
+  std::array<wchar_t, TWindow::MaxColumns> wide;
+  std::size_t count = 0;
+  std::mbstate_t state{};
+  for (std::size_t at = 0; at < text.size() && count < wide.size(); ++count) {
+    const std::size_t used = std::mbrtowc(&wide[count], text.data() + at, text.size() - at, &state);
+    if (used == 0 || used > text.size() - at) break;  // a null, or no character (-1, -2)
+    at += used;
+  }
+  mvaddnwstr(row - 1, column - 1, wide.data(), static_cast<int>(count));
 }
 
 const TCursesTerminal::TCursesStyle& TCursesTerminal::StyleOf(std::uint8_t attr) {

@@ -128,6 +128,7 @@ TPtySession::TPtySession(const std::vector<std::string>& argv, const TOptions& o
   fcntl(master_.Get(), F_SETFL, fcntl(master_.Get(), F_GETFL) | O_NONBLOCK);
   vterm_.reset(vterm_new(options.Rows, options.Columns));
   vterm_set_utf8(vterm_.get(), 1);
+  input_.emplace(vterm_.get());
   screen_ = vterm_obtain_screen(vterm_.get());
   vterm_screen_enable_altscreen(screen_, 1);
   static const VTermScreenCallbacks Callbacks = {
@@ -236,7 +237,7 @@ bool TPtySession::ReadOnce(int timeoutMillis) {
   const ssize_t count = read(master_.Get(), buffer, sizeof buffer);
   if (count > 0) {
     output_.append(buffer, static_cast<std::size_t>(count));
-    vterm_input_write(vterm_.get(), buffer, static_cast<std::size_t>(count));
+    input_->Write(std::string_view(buffer, static_cast<std::size_t>(count)));
     CountMarkers();
     return true;
   }

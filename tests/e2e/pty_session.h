@@ -4,11 +4,13 @@
 #include <termios.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "e2e/file_descriptor.h"
+#include "e2e/vterm_input.h"
 
 struct VTerm;
 struct VTermScreen;
@@ -123,6 +125,7 @@ class TPtySession {
   int status_ = -1;
   long peakKilobytes_ = 0;
   std::unique_ptr<VTerm, TVTermFree> vterm_;
+  std::optional<TVtermInput> input_;  // into vterm_
   VTermScreen* screen_ = nullptr;
   std::string output_;
   std::size_t scanned_ = 0;
