@@ -67,6 +67,8 @@ SCREEN* NewTerm(bool plainCharacters) {
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   const int error = errno;
   std::setlocale(LC_CTYPE, user.c_str());
+  // Printable 8-bit characters as the user's character set has them, not as single bytes.
+  if (screen != nullptr) use_legacy_coding(0);
   errno = error;
   return screen;
 }

@@ -81,6 +81,22 @@ TEST(Game, WholeRoundsShowWhatTheModelHolds) {
   EXPECT_EQ(game.WaitExit(), 0);
 }
 
+// A run of one character goes out as the character and a repeat (rep) where the terminal has
+// one, under UTF-8 too; the screens are the model's either way.
+TEST(Game, RunsGoOutAsRepeatsWhereTheTerminalHasThem) {
+  const std::uint32_t seed = 20220901;
+  for (const auto& [term, repeats] :
+       {std::pair{"xterm-256color", true}, {"screen-256color", false}}) {
+    TPtySession game = Game({.Term = term}, std::to_string(seed));
+    ASSERT_TRUE(game.WaitIdle()) << term;
+    TypeBytes(game, "\rd");
+    EXPECT_TRUE(ShowsTheModel(game, "\rd", seed)) << term;
+    EXPECT_EQ(game.Output().find("-\x1b[10b") != std::string::npos, repeats) << term;
+    game.Send("x");
+    EXPECT_EQ(game.WaitExit(), 0) << term;
+  }
+}
+
 TEST(Game, XInEveryStateEndsWithStatus0AndAVisibleCursor) {
   for (const char* keys : {"\r", "\rd", "\rds", "\rdh", "\rdn"}) {
     TPtySession game = Game({}, "5");
