@@ -84,16 +84,23 @@ TEST(Game, WholeRoundsShowWhatTheModelHolds) {
 // A run of one character goes out as the character and a repeat (rep) where the terminal has
 // one, under UTF-8 too; the screens are the model's either way.
 TEST(Game, RunsGoOutAsRepeatsWhereTheTerminalHasThem) {
+  struct TCase {
+    const char* Term;
+    const char* Locale;
+    bool Repeats;
+  };
   const std::uint32_t seed = 20220901;
-  for (const auto& [term, repeats] :
-       {std::pair{"xterm-256color", true}, {"screen-256color", false}}) {
-    TPtySession game = Game({.Term = term}, std::to_string(seed));
-    ASSERT_TRUE(game.WaitIdle()) << term;
+  for (const TCase& c :
+       {TCase{"xterm-256color", "C.UTF-8", true}, TCase{"xterm-256color", "C", true},
+        TCase{"screen-256color", "C.UTF-8", false}}) {
+    const std::string name = std::string(c.Term) + " " + c.Locale;
+    TPtySession game = Game({.Term = c.Term, .Locale = c.Locale}, std::to_string(seed));
+    ASSERT_TRUE(game.WaitIdle()) << name;
     TypeBytes(game, "\rd");
-    EXPECT_TRUE(ShowsTheModel(game, "\rd", seed)) << term;
-    EXPECT_EQ(game.Output().find("-\x1b[10b") != std::string::npos, repeats) << term;
+    EXPECT_TRUE(ShowsTheModel(game, "\rd", seed)) << name;
+    EXPECT_EQ(game.Output().find("-\x1b[10b") != std::string::npos, c.Repeats) << name;
     game.Send("x");
-    EXPECT_EQ(game.WaitExit(), 0) << term;
+    EXPECT_EQ(game.WaitExit(), 0) << name;
   }
 }
 

@@ -13,12 +13,16 @@ bool Digit(char c) {
 }  // namespace
 
 void TVtermInput::Write(std::string_view bytes) {
-  std::string data = std::move(held_);
-  held_.clear();
-  data.append(bytes);
+  std::string joined;
+  std::string_view data = bytes;
+  if (!held_.empty()) {
+    joined = std::move(held_) + std::string(bytes);
+    held_.clear();
+    data = joined;
+  }
   std::size_t from = 0;  // the first byte not yet written
   std::size_t at = 0;
-  while ((at = data.find('\033', at)) != std::string::npos) {
+  while ((at = data.find('\033', at)) != std::string_view::npos) {
     std::size_t end = at + 1;
     if (end < data.size() && data[end] != '[') {
       at = end;
@@ -28,7 +32,7 @@ void TVtermInput::Write(std::string_view bytes) {
     while (end < data.size() && Digit(data[end])) ++end;
     if (end == data.size()) {
       held_ = data.substr(at);
-      data.resize(at);
+      data = data.substr(0, at);
       break;
     }
     if (data[end] != 'b') {
@@ -36,7 +40,7 @@ void TVtermInput::Write(std::string_view bytes) {
       continue;
     }
     vterm_input_write(vterm_, data.data() + from, at - from);
-    Repeat(std::string_view(data).substr(at, end + 1 - at));
+    Repeat(data.substr(at, end + 1 - at));
     from = at = end + 1;
   }
   vterm_input_write(vterm_, data.data() + from, data.size() - from);
@@ -56,7 +60,6 @@ void TVtermInput::Repeat(std::string_view sequence) {
   int columns = 0;
   vterm_get_size(vterm_, &rows, &columns);
   if (before.col + count != columns - 1) return;
-  const std::string place =
-      "\033[" + std::to_string(before.row + 1) + ";" + std::to_string(columns) + "H";
+  const std::string place = "\033[" + std::to_string(columns) + "G";
   vterm_input_write(vterm_, place.data(), place.size());
 }

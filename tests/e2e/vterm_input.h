@@ -5,10 +5,11 @@
 
 struct VTerm;
 
-// A program's output written into libvterm as a terminal takes it. libvterm 0.1.4 leaves the
-// cursor waiting to wrap after a repeat (REP, CSI n b) that ends one column short of the right
-// margin, so that the next character would go to the next row; a terminal writes it in the last
-// column. After such a repeat the cursor is placed again where it stands, which ends the wait.
+// A program's output written into libvterm, with the repeats that curses sends (REP, CSI n b,
+// after the character) read as a terminal reads them. libvterm 0.1.4 leaves the cursor waiting to
+// wrap after a repeat that ends one column short of the right margin, so that the next character
+// would go to the next row; a terminal writes it in the last column. After such a repeat the
+// cursor is placed again in the column where it stands, which ends the wait.
 class TVtermInput {
  public:
   explicit TVtermInput(VTerm* vterm) : vterm_(vterm) {}
