@@ -58,3 +58,16 @@ std::vector<std::string> FirstScreenRows(const std::vector<std::string>& argv) {
   for (int row = 1; row <= 28; ++row) rows.push_back(program.Row(row));
   return rows;
 }
+
+std::vector<double> BytesPerKey(const std::vector<TKeySample>& keys) {
+  std::vector<double> bytes;
+  bytes.reserve(keys.size());
+  for (const TKeySample& key : keys) bytes.push_back(static_cast<double>(key.Bytes));
+  return bytes;
+}
+
+double PerRound(const std::vector<double>& perKey, int rounds) {
+  double sum = 0;
+  for (std::size_t i = 1; i < perKey.size(); ++i) sum += perKey[i];
+  return sum / rounds;
+}

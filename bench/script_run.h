@@ -39,3 +39,9 @@ double MillisToFirstIdle(const std::vector<std::string>& argv,
 
 // The rows of the screen that the program shows when it first waits for a key.
 std::vector<std::string> FirstScreenRows(const std::vector<std::string>& argv);
+
+// Each key's bytes, as numbers to summarise.
+std::vector<double> BytesPerKey(const std::vector<TKeySample>& keys);
+
+// The sum over the rounds' keys (every key after the first, Enter) divided by the rounds.
+double PerRound(const std::vector<double>& perKey, int rounds);

@@ -124,8 +124,7 @@ void PrintActions(const std::string& title, const TFigures& figures) {
   std::printf(
       "| action | keys | key to last byte, median ms | 95th percentile ms | bytes | fewest bytes "
       "found | write calls | instructions |\n|---|---|---|---|---|---|---|---|\n");
-  std::vector<double> bytes;
-  for (const TKeySample& key : figures.Keys) bytes.push_back(static_cast<double>(key.Bytes));
+  const std::vector<double> bytes = BytesPerKey(figures.Keys);
   for (const TActionRow& row : ActionRows) {
     std::vector<double> millis;
     for (std::size_t i = 0; i < figures.Millis.size(); ++i) {
@@ -139,19 +138,6 @@ void PrintActions(const std::string& title, const TFigures& figures) {
                 MeanInRow(row, figures, figures.Writes, false).c_str(),
                 MeanInRow(row, figures, figures.Instructions, true).c_str());
   }
-}
-
-// The sum over the rounds' keys (every key after Enter) divided by the rounds.
-double PerRound(const std::vector<double>& perKey) {
-  double sum = 0;
-  for (std::size_t i = 1; i < perKey.size(); ++i) sum += perKey[i];
-  return sum / Rounds;
-}
-
-std::vector<double> BytesOf(const TFigures& figures) {
-  std::vector<double> bytes;
-  for (const TKeySample& key : figures.Keys) bytes.push_back(static_cast<double>(key.Bytes));
-  return bytes;
 }
 
 std::vector<double> RoundMillis(const TFigures& figures) {
@@ -181,14 +167,16 @@ void PrintRounds(const TFigures& game, const TFigures& repaint, double minimalKi
       "\n### Per round and memory%s\n\n| figure | blackjack | %s | %s / "
       "blackjack | minimal ncursesw program |\n|---|---|---|---|---|\n",
       std::strcmp(other, "full repaint") == 0 ? "" : ": the game before", other, other);
-  PrintComparisonRow("bytes per round (D, H, S)", PerRound(BytesOf(game)),
-                     PerRound(BytesOf(repaint)), true);
-  PrintComparisonRow("fewest bytes found for the same screens", PerRound(game.Fewest),
-                     PerRound(repaint.Fewest), !game.Fewest.empty() && !repaint.Fewest.empty());
-  PrintComparisonRow("write calls per round", PerRound(game.Writes), PerRound(repaint.Writes),
+  PrintComparisonRow("bytes per round (D, H, S)", PerRound(BytesPerKey(game.Keys), Rounds),
+                     PerRound(BytesPerKey(repaint.Keys), Rounds), true);
+  PrintComparisonRow("fewest bytes found for the same screens", PerRound(game.Fewest, Rounds),
+                     PerRound(repaint.Fewest, Rounds),
+                     !game.Fewest.empty() && !repaint.Fewest.empty());
+  PrintComparisonRow("write calls per round", PerRound(game.Writes, Rounds),
+                     PerRound(repaint.Writes, Rounds),
                      !game.Writes.empty() && !repaint.Writes.empty());
-  PrintComparisonRow("instructions per round", PerRound(game.Instructions),
-                     PerRound(repaint.Instructions),
+  PrintComparisonRow("instructions per round", PerRound(game.Instructions, Rounds),
+                     PerRound(repaint.Instructions, Rounds),
                      !game.Instructions.empty() && !repaint.Instructions.empty());
   const double gameMillis = Median(RoundMillis(game));
   const double repaintMillis = Median(RoundMillis(repaint));

@@ -9,19 +9,6 @@ namespace {
 
 constexpr const char* TerminalTypes[] = {"xterm-256color", "screen-256color", "xterm", "linux"};
 
-// The sum over the rounds' keys (every key after the first) divided by the rounds.
-double PerRound(const std::vector<double>& perKey, int rounds) {
-  double sum = 0;
-  for (std::size_t i = 1; i < perKey.size(); ++i) sum += perKey[i];
-  return sum / rounds;
-}
-
-std::vector<double> BytesPerKey(const TScriptRun& run) {
-  std::vector<double> bytes;
-  for (const TKeySample& key : run.Keys) bytes.push_back(static_cast<double>(key.Bytes));
-  return bytes;
-}
-
 }  // namespace
 
 std::vector<double> FewestBytesPerKey(const TScriptRun& run, const TPtySession::TOptions& options) {
@@ -46,13 +33,14 @@ bool PrintTerminalTypes(const std::vector<std::string>& game,
     const TScriptRun run = RunScript(game, keys, 10000, options);
     const std::vector<double> fewest = FewestBytesPerKey(run, options);
     ok = ok && run.Ok && !fewest.empty();
-    const double bytes = PerRound(BytesPerKey(run), rounds);
+    const double bytes = PerRound(BytesPerKey(run.Keys), rounds);
     const double bound = PerRound(fewest, rounds);
     std::string earlier;
     if (!before.empty()) {
       const TScriptRun beforeRun = RunScript(before, keys, 10000, options);
       ok = ok && beforeRun.Ok;
-      earlier = (std::string(" ") += Thousands(PerRound(BytesPerKey(beforeRun), rounds))) += " |";
+      earlier = (std::string(" ") += Thousands(PerRound(BytesPerKey(beforeRun.Keys), rounds))) +=
+          " |";
     }
     std::printf("| %s | %s |%s %s | %s |\n", type, Thousands(bytes).c_str(), earlier.c_str(),
                 fewest.empty() ? "-" : Thousands(bound).c_str(),

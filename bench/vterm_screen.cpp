@@ -2,18 +2,7 @@
 
 #include <vterm.h>
 
-#include "terminal/utf8.h"
-
-namespace {
-
-int PaletteIndex(const VTermColor& colour, bool foreground) {
-  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
-    return -1;
-  }
-  return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : -2;
-}
-
-}  // namespace
+#include "e2e/vterm_cell.h"
 
 bool TScreenLooks::SameAs(const TScreenLooks& other) const {
   if (Columns != other.Columns || Rows != other.Rows || Cells != other.Cells) return false;
@@ -53,21 +42,10 @@ void TVtermScreen::Feed(std::string_view bytes) {
 TScreenLooks TVtermScreen::Looks() const {
   TScreenLooks looks{columns_, rows_, {}, 1, 1, cursorVisible_};
   looks.Cells.reserve(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
-  for (int row = 0; row < rows_; ++row) {
-    for (int column = 0; column < columns_; ++column) {
-      VTermScreenCell cell{};
-      vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
-      TLook look;
-      look.Text.clear();
-      for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-        AppendUtf8(look.Text, cell.chars[i]);
-      }
-      if (look.Text.empty()) look.Text.push_back(' ');
-      look.Foreground = PaletteIndex(cell.fg, true);
-      look.Background = PaletteIndex(cell.bg, false);
-      look.Bold = cell.attrs.bold != 0;
-      look.Reverse = cell.attrs.reverse != 0;
-      looks.Cells.push_back(look);
+  for (int row = 1; row <= rows_; ++row) {
+    for (int column = 1; column <= columns_; ++column) {
+      const TVtermCell cell = ReadVtermCell(screen_, column, row);
+      looks.Cells.push_back({cell.Text, cell.Foreground, cell.Background, cell.Bold, cell.Reverse});
     }
   }
   VTermPos cursor{};

@@ -18,6 +18,7 @@ target_link_libraries(blackjack_test_support PUBLIC blackjack_game_model blackja
                                              GTest::gtest PRIVATE blackjack_warnings)
 
 add_library(blackjack_pty STATIC ${CMAKE_SOURCE_DIR}/tests/e2e/pty_session.cpp
+                                 ${CMAKE_SOURCE_DIR}/tests/e2e/vterm_cell.cpp
                                  ${CMAKE_SOURCE_DIR}/tests/e2e/vterm_input.cpp
                                  ${CMAKE_SOURCE_DIR}/tests/e2e/piped_run.cpp)
 target_include_directories(blackjack_pty PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)

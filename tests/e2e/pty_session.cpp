@@ -20,7 +20,6 @@
 #include <vterm.h>
 
 #include "posix/idle_marker.h"
-#include "terminal/utf8.h"
 
 namespace {
 
@@ -66,14 +65,6 @@ void KillJob(int) {
     }
     _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
   }
-}
-
-int PaletteIndex(const VTermColor& colour, bool foreground) {
-  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
-    return -1;
-  }
-  if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
-  return -2;  // an RGB colour: never sent by the game
 }
 
 }  // namespace
@@ -407,16 +398,5 @@ std::string TPtySession::Row(int row) const {
 }
 
 TPtySession::TCell TPtySession::CellAt(int column, int row) const {
-  VTermScreenCell cell{};
-  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
-  TCell result;
-  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-    AppendUtf8(result.Text, cell.chars[i]);
-  }
-  if (result.Text.empty()) result.Text.push_back(' ');
-  result.Foreground = PaletteIndex(cell.fg, true);
-  result.Background = PaletteIndex(cell.bg, false);
-  result.Bold = cell.attrs.bold != 0;
-  result.Reverse = cell.attrs.reverse != 0;
-  return result;
+  return ReadVtermCell(screen_, column, row);
 }

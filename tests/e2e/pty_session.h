@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/file_descriptor.h"
+#include "e2e/vterm_cell.h"
 #include "e2e/vterm_input.h"
 
 struct VTerm;
@@ -46,13 +47,7 @@ class TPtySession {
     bool NonBlocking = false;
   };
 
-  struct TCell {
-    std::string Text;     // UTF-8
-    int Foreground = -1;  // palette index, -1 for the terminal's default
-    int Background = -1;
-    bool Bold = false;
-    bool Reverse = false;
-  };
+  using TCell = TVtermCell;
 
   TPtySession(const std::vector<std::string>& argv, const TOptions& options);
   ~TPtySession();
