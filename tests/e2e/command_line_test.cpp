@@ -1,6 +1,7 @@
 // The shipped game's arguments, run as a script would run it: no terminal, output into pipes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,11 @@
 
 namespace {
 
-// Runs the game with its standard input on /dev/null and its outputs into pipes, or its standard
-// output into a file.
-TPipedRun RunWithPipes(const std::vector<std::string>& arguments,
-                       const char* outputFile = nullptr) {
+// Runs the game with its standard input on /dev/null and its outputs into pipes.
+TPipedRun RunWithPipes(const std::vector<std::string>& arguments) {
   std::vector<std::string> argv = {BuiltProgram("blackjack")};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  return RunPiped(argv, outputFile);
+  return RunPiped(argv);
 }
 
 TEST(ShippedCommandLine, HelpVersionAndBadArgumentsWithoutATerminal) {
@@ -45,12 +44,26 @@ TEST(ShippedCommandLine, HelpVersionAndBadArgumentsWithoutATerminal) {
   }
 }
 
+// However standard output is buffered: fully, the flush at the end fails; line by line or not at
+// all (stdbuf), the text's own write does, and the flush finds nothing left to fail.
 TEST(ShippedCommandLine, ATextThatCannotBeWrittenIsAnError) {
-  for (const char* option : {"--help", "--version"}) {
-    const TPipedRun run = RunWithPipes({option}, "/dev/full");
-    EXPECT_EQ(run.Status, 1) << option;
-    EXPECT_EQ(run.Err, "blackjack: cannot write to standard output: No space left on device\n")
-        << option;
+  const char* inherited = std::getenv("ASAN_OPTIONS");
+  // stdbuf preloads its library ahead of the sanitizer's runtime, which would refuse to start.
+  const std::string asanOptions =
+      "ASAN_OPTIONS=" + std::string(inherited != nullptr ? inherited : "") +
+      ":verify_asan_link_order=0";
+  for (const char* buffering : {"", "-oL", "-o0"}) {
+    for (const char* option : {"--help", "--version"}) {
+      std::vector<std::string> argv = {BuiltProgram("blackjack"), option};
+      if (*buffering != '\0') {
+        argv.insert(argv.begin(), {"/usr/bin/env", asanOptions, "stdbuf", buffering});
+      }
+      const TPipedRun run = RunPiped(argv, "/dev/full");
+      const std::string shown = std::string(option) + " " + buffering;
+      EXPECT_EQ(run.Status, 1) << shown;
+      EXPECT_EQ(run.Err, "blackjack: cannot write to standard output: No space left on device\n")
+          << shown;
+    }
   }
 }
 

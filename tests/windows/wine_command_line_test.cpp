@@ -1,6 +1,7 @@
 // The Windows game's arguments under wine, as tests/e2e/command_line_test.cpp runs the Linux
 // game's: the same texts and statuses, with Windows' line ends (the C runtime writes standard
-// output and error in text mode); and, started with its output on a file or a pipe, no game.
+// output and error in text mode); a text that cannot be written is an error; and, started with its
+// output on a file or a pipe, no game.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,19 @@ TEST_F(WineCommandLine, HelpVersionAndBadArgumentsAsOnLinux) {
     EXPECT_EQ(run.Status, c.Status) << shown;
     EXPECT_EQ(run.Out, WindowsLines(c.Out)) << shown;
     EXPECT_EQ(run.Err, WindowsLines(c.Err)) << shown;
+  }
+}
+
+// Standard output on a character device, which Windows' C runtime leaves unbuffered: the text's
+// own write fails, and the flush finds nothing left to fail.
+TEST_F(WineCommandLine, ATextThatCannotBeWrittenIsAnError) {
+  for (const char* option : {"--help", "--version"}) {
+    const TPipedRun run =
+        RunPiped(UnderWineIn("exec \"$0\" \"$@\" >/dev/full", "blackjack.exe", {option}));
+    EXPECT_EQ(run.Status, 1) << option;
+    EXPECT_EQ(run.Err,
+              WindowsLines("blackjack: cannot write to standard output: No space left on device\n"))
+        << option;
   }
 }
 
