@@ -1,17 +1,6 @@
 #include "terminal/glyph.h"
 
-namespace {
-
-char32_t CodePoint(std::string_view bytes) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  char32_t code = lead & (bytes.size() == 2 ? 0x1F : bytes.size() == 3 ? 0x0F : 0x07);
-  for (std::size_t i = 1; i < bytes.size(); ++i) {
-    code = (code << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
-  }
-  return code;
-}
-
-}  // namespace
+#include "terminal/utf8.h"
 
 bool InOneColumnTable(char32_t c) {
   struct TRange {

@@ -6,8 +6,8 @@
 
 namespace {
 
-// The last code point of each length, and the first of the next.
-TEST(AppendUtf8, EachLengthAtItsEdges) {
+// The last code point of each length, and the first of the next, each way.
+TEST(Utf8, EachLengthAtItsEdges) {
   const struct {
     char32_t Code;
     const char* Bytes;
@@ -23,6 +23,7 @@ TEST(AppendUtf8, EachLengthAtItsEdges) {
     std::string out = "a";
     AppendUtf8(out, c.Code);
     EXPECT_EQ(out, std::string("a") + c.Bytes) << std::hex << static_cast<unsigned>(c.Code);
+    EXPECT_EQ(CodePoint(c.Bytes), c.Code) << std::hex << static_cast<unsigned>(c.Code);
   }
 }
 

@@ -162,6 +162,9 @@ TEST(TerminalEdges, AnUnusableTerminalIsNamedWithTheWayOut) {
       {{"TERM=dumb"}, "the terminal type 'dumb' cannot place the cursor"},
       {{"TERM=no-such-terminal"},
        "the terminal type 'no-such-terminal' is unknown (it has no terminfo entry)"},
+      {{"TERM=a\xe2\x80\xae"
+        "b"},
+       "the terminal type 'a?b' is unknown (it has no terminfo entry)"},  // right-to-left override
       {{"TERM"}, "TERM is not set or is empty, so the terminal's type is unknown"},
       {{"TERM="}, "TERM is not set or is empty, so the terminal's type is unknown"},
   };
