@@ -49,7 +49,7 @@ std::vector<TKeyString> TerminfoKeyStrings() {
   const TTerminalFamily& family = FamilyOfEntry(ttytype);
   std::vector<TKeyString> strings;
   for (const TFamilyKey& key : family.Keys) {
-    strings.push_back({std::string(key.Bytes), key.Key, key.Modifiers});
+    strings.push_back({std::string(key.Bytes), key.Key, key.Modifiers, key.Keypad});
   }
   for (const TTerminfoKey& entry : TerminfoKeys) {
     if (const char* bytes = TerminfoString(entry.Capability)) {

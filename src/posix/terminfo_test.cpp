@@ -35,7 +35,7 @@ class TInstalledEntry {
   static std::vector<int> Decoded(const std::string& bytes) {
     TKeyDecoder decoder;
     for (const TKeyString& string : TerminfoKeyStrings()) {
-      decoder.AddSequence(string.Bytes, string.Key, string.Modifiers);
+      decoder.AddSequence(string);
     }
     decoder.Feed(bytes, 1000);
     decoder.Tick(1000 + TKeyDecoder::SequenceWindow);
@@ -87,6 +87,14 @@ TEST(InstalledTerminfo, KeysAsTheTerminalsFamilySendsThem) {
       {"putty", "Ctrl+Left", "\x1b[D", {0, 115}},
       {"putty-256color", "Ctrl+Up", "\x1b[A", {0, 141}},
       {"xterm-256color", "Left", "\x1b[D", {0, 75}},
+      {"putty", "keypad +", "\x1bOl", {'+'}},
+      {"putty", "Alt+keypad +", "\x1b\x1bOl", {0, 78}},
+      {"putty", "keypad -", "\x1bOS", {'-'}},
+      {"putty", "Alt+keypad *", "\x1b\x1bOR", {0, 55}},
+      {"putty", "F4", "\x1b[14~", {0, 62}},
+      {"xterm-256color", "keypad ,", "\x1bOl", {','}},
+      {"xterm-256color", "F4", "\x1bOS", {0, 62}},
+      {"rxvt-unicode-256color", "Alt+F7", "\x1b\x1b[18~", {0, 110}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.Entry) + " " + c.Key);

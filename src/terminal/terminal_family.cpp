@@ -34,12 +34,19 @@ constexpr std::array<TFunctionKeyRun, 6> RxvtFunctionKeys = {{
 }};
 
 // PuTTY marks Ctrl on a cursor key by the other mode's form: in application mode, which the
-// keypad string puts it in, Ctrl+Left is CSI D.
-constexpr std::array<TFamilyKey, 4> PuttyKeys = {{
+// keypad string puts it in, Ctrl+Left is CSI D. Its application keypad is the VT100's: the top
+// row sends PF1..PF4 (its F1..F4 send CSI 11~..14~), keypad + the VT100's comma, Shift+keypad +
+// its minus.
+constexpr std::array<TFamilyKey, 9> PuttyKeys = {{
     {"\x1b[A", TK::Up, Ctrl},
     {"\x1b[B", TK::Down, Ctrl},
     {"\x1b[C", TK::Right, Ctrl},
     {"\x1b[D", TK::Left, Ctrl},
+    {"\x1bOQ", TK::F2, NoModifiers, 'o'},
+    {"\x1bOR", TK::F3, NoModifiers, 'j'},
+    {"\x1bOS", TK::F4, NoModifiers, 'm'},
+    {"\x1bOl", TK::F1, NoModifiers, 'k'},
+    {"\x1bOm", TK::F1, NoModifiers, 'k'},
 }};
 
 constexpr std::array<TTerminalFamily, 9> Families = {{

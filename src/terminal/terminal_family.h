@@ -17,11 +17,12 @@ struct TFunctionKeyRun {
   TModifiers Modifiers;
 };
 
-// A string that a family sends for a key, and the key.
+// A string that a family sends for a key, and the key (a keypad key as in TKeyString).
 struct TFamilyKey {
   std::string_view Bytes;
   TNamedKey Key;
   TModifiers Modifiers;
+  char Keypad = 0;
 };
 
 struct TTerminalFamily {
