@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto key = static_cast<TNamedKey>(input.Byte() % (static_cast<int>(TNamedKey::F12) + 1));
     const std::uint8_t bits = input.Byte();
     // Now and then a keypad key's string, by its final.
-    const char keypad = (bits & 8) != 0 ? KeypadKeys[(bits >> 4) % KeypadKeys.size()].Final : 0;
+    const char keypad = (bits & 8) != 0 ? KeypadKeys[(bits >> 4) % KeypadKeys.size()].Final : '\0';
     decoders.AddSequence({bytes, key, {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0}, keypad});
   }
   TMillis now = 1000;

@@ -49,7 +49,10 @@ std::vector<TKeyString> TerminfoKeyStrings() {
   const TTerminalFamily& family = FamilyOfEntry(ttytype);
   std::vector<TKeyString> strings;
   for (const TFamilyKey& key : family.Keys) {
-    strings.push_back({std::string(key.Bytes), key.Key, key.Modifiers, key.Keypad});
+    strings.push_back({std::string(key.Bytes), key.Key, key.Modifiers});
+  }
+  for (const TFamilyKeypadKey& key : family.Keypad) {
+    strings.push_back({.Bytes = std::string(key.Bytes), .Keypad = key.Final});
   }
   for (const TTerminfoKey& entry : TerminfoKeys) {
     if (const char* bytes = TerminfoString(entry.Capability)) {

@@ -92,7 +92,12 @@ TEST(InstalledTerminfo, KeysAsTheTerminalsFamilySendsThem) {
       {"putty", "keypad -", "\x1bOS", {'-'}},
       {"putty", "Alt+keypad *", "\x1b\x1bOR", {0, 55}},
       {"putty", "F4", "\x1b[14~", {0, 62}},
+      {"putty", "Shift+keypad +", "\x1bOm", {'+'}},
+      {"linux", "keypad +", "\x1bOl", {'+'}},
+      {"linux", "keypad /", "\x1bOQ", {'/'}},
+      {"linux", "Left", "\x1b[D", {0, 75}},
       {"xterm-256color", "keypad ,", "\x1bOl", {','}},
+      {"xterm-256color", "keypad -", "\x1bOm", {'-'}},
       {"xterm-256color", "F4", "\x1bOS", {0, 62}},
       {"rxvt-unicode-256color", "Alt+F7", "\x1b\x1b[18~", {0, 110}},
   };

@@ -34,32 +34,43 @@ constexpr std::array<TFunctionKeyRun, 6> RxvtFunctionKeys = {{
 }};
 
 // PuTTY marks Ctrl on a cursor key by the other mode's form: in application mode, which the
-// keypad string puts it in, Ctrl+Left is CSI D. Its application keypad is the VT100's: the top
-// row sends PF1..PF4 (its F1..F4 send CSI 11~..14~), keypad + the VT100's comma, Shift+keypad +
-// its minus.
-constexpr std::array<TFamilyKey, 9> PuttyKeys = {{
+// keypad string puts it in, Ctrl+Left is CSI D.
+constexpr std::array<TFamilyKey, 4> PuttyKeys = {{
     {"\x1b[A", TK::Up, Ctrl},
     {"\x1b[B", TK::Down, Ctrl},
     {"\x1b[C", TK::Right, Ctrl},
     {"\x1b[D", TK::Left, Ctrl},
-    {"\x1bOQ", TK::F2, NoModifiers, 'o'},
-    {"\x1bOR", TK::F3, NoModifiers, 'j'},
-    {"\x1bOS", TK::F4, NoModifiers, 'm'},
-    {"\x1bOl", TK::F1, NoModifiers, 'k'},
-    {"\x1bOm", TK::F1, NoModifiers, 'k'},
+}};
+
+// The VT100's application keypad on a PC's, as the Linux console and PuTTY send it: the top row
+// sends PF1..PF4 (Num Lock's PF1 stays F1; their F1..F4 send other strings), keypad + the
+// VT100's comma.
+constexpr std::array<TFamilyKeypadKey, 4> Vt100Keypad = {{
+    {"\x1bOQ", 'o'},
+    {"\x1bOR", 'j'},
+    {"\x1bOS", 'm'},
+    {"\x1bOl", 'k'},
+}};
+// PuTTY's Shift+keypad + sends the VT100's minus.
+constexpr std::array<TFamilyKeypadKey, 5> PuttyKeypad = {{
+    {"\x1bOQ", 'o'},
+    {"\x1bOR", 'j'},
+    {"\x1bOS", 'm'},
+    {"\x1bOl", 'k'},
+    {"\x1bOm", 'k'},
 }};
 
 constexpr std::array<TTerminalFamily, 9> Families = {{
-    {"xterm", XtermFunctionKeys, {}},
-    {"rxvt", RxvtFunctionKeys, {}},
-    {"Eterm", RxvtFunctionKeys, {}},  // after rxvt
-    {"linux", Vt220FunctionKeys, {}},
+    {"xterm", XtermFunctionKeys, {}, {}},
+    {"rxvt", RxvtFunctionKeys, {}, {}},
+    {"Eterm", RxvtFunctionKeys, {}, {}},  // after rxvt
+    {"linux", Vt220FunctionKeys, {}, Vt100Keypad},
     // PuTTY with SCO function keys: F1..F12 \E[M..\E[X, Shift+F1..F12 \E[Y.. as kf13..kf24.
-    {"putty-sco", XtermFunctionKeys, PuttyKeys},
-    {"putty", Vt220FunctionKeys, PuttyKeys},
-    {"tmux", XtermFunctionKeys, {}},
-    {"st", XtermFunctionKeys, {}},
-    {"stterm", XtermFunctionKeys, {}},
+    {"putty-sco", XtermFunctionKeys, PuttyKeys, PuttyKeypad},
+    {"putty", Vt220FunctionKeys, PuttyKeys, PuttyKeypad},
+    {"tmux", XtermFunctionKeys, {}, {}},
+    {"st", XtermFunctionKeys, {}, {}},
+    {"stterm", XtermFunctionKeys, {}, {}},
 }};
 
 bool IsLetter(char c) {

@@ -17,12 +17,16 @@ struct TFunctionKeyRun {
   TModifiers Modifiers;
 };
 
-// A string that a family sends for a key, and the key (a keypad key as in TKeyString).
+// A string that a family sends for a key, and the key.
 struct TFamilyKey {
   std::string_view Bytes;
   TNamedKey Key;
   TModifiers Modifiers;
-  char Keypad = 0;
+};
+// A string that a family sends for a keypad key, and the key by the final that xterm sends for it.
+struct TFamilyKeypadKey {
+  std::string_view Bytes;
+  char Final;
 };
 
 struct TTerminalFamily {
@@ -31,6 +35,7 @@ struct TTerminalFamily {
   std::span<const TFunctionKeyRun> FunctionKeys;
   // Strings of the family's own, with the keypad and cursor keys in application mode.
   std::span<const TFamilyKey> Keys;
+  std::span<const TFamilyKeypadKey> Keypad;
 };
 
 // The family of a terminfo entry, from its names as the entry lists them
