@@ -42,7 +42,10 @@ std::optional<std::uint8_t> CsiCode(char final, const std::vector<int>& numbers,
                                     TModifiers besides) {
   if (final == 'Z') return ShiftTabCode;
   if (const TFinalKey* letter = FindRow(LetterFinals, &TFinalKey::Final, final)) {
-    return ExtendedCode(letter->Key, Combined(ModifiersOf(numbers, 1), besides));
+    // The modifier is the second parameter, or the only one where xterm leaves the first out
+    // (CSI 5 D, with modifyCursorKeys at 0).
+    return ExtendedCode(letter->Key,
+                        Combined(ModifiersOf(numbers, numbers.size() == 1 ? 0 : 1), besides));
   }
   if (const TFinalKey* arrow = FindRow(RxvtCsiArrows, &TFinalKey::Final, final)) {
     return ExtendedCode(arrow->Key, Combined(arrow->Carried, besides));
