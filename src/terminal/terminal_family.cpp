@@ -42,6 +42,13 @@ constexpr std::array<TFamilyKey, 4> PuttyKeys = {{
     {"\x1b[D", TK::Left, Ctrl},
 }};
 
+// st sends its Delete and Insert, while the keypad is not in application mode, as the commands
+// that delete a character and start inserting.
+constexpr std::array<TFamilyKey, 2> StKeys = {{
+    {"\x1b[P", TK::Delete, NoModifiers},
+    {"\x1b[4h", TK::Insert, NoModifiers},
+}};
+
 // The VT100's application keypad on a PC's, as the Linux console and PuTTY send it: the top row
 // sends PF1..PF4 (Num Lock's PF1 stays F1; their F1..F4 send other strings), keypad + the
 // VT100's comma.
@@ -69,8 +76,8 @@ constexpr std::array<TTerminalFamily, 9> Families = {{
     {"putty-sco", XtermFunctionKeys, PuttyKeys, PuttyKeypad},
     {"putty", Vt220FunctionKeys, PuttyKeys, PuttyKeypad},
     {"tmux", XtermFunctionKeys, {}, {}},
-    {"st", XtermFunctionKeys, {}, {}},
-    {"stterm", XtermFunctionKeys, {}, {}},
+    {"st", XtermFunctionKeys, StKeys, {}},
+    {"stterm", XtermFunctionKeys, StKeys, {}},
 }};
 
 bool IsLetter(char c) {

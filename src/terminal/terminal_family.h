@@ -30,10 +30,11 @@ struct TFamilyKeypadKey {
 };
 
 struct TTerminalFamily {
-  // How the family's entries are named: the whole name, or its start before a - or a digit.
+  // How the family's entries are named: the whole name, or its start before a byte that is no
+  // letter (rxvt-unicode, linux2.6).
   std::string_view Name;
   std::span<const TFunctionKeyRun> FunctionKeys;
-  // Strings of the family's own, with the keypad and cursor keys in application mode.
+  // Strings of the family's own that its entries do not name, for keys and for keypad keys.
   std::span<const TFamilyKey> Keys;
   std::span<const TFamilyKeypadKey> Keypad;
 };
