@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <optional>
 #include <string>
 
@@ -50,35 +49,6 @@ TTypeCheck CheckType() {
   const bool repeats = TerminfoString("rep") != nullptr;
   del_curterm(cur_term);
   return {placesCursor ? TTerminalProblem::None : TTerminalProblem::CannotPlaceCursor, repeats};
-}
-
-// Curses repeats a character with rep (the character and a count: 5 or 6 bytes for a card's row
-// of 9 blanks or 11 dashes) only when it started under a character set other than UTF-8, as rep
-// takes the character as one byte. So where the terminal repeats and the locale is UTF-8, curses
-// starts under the C library's plain one and the user's comes back at once: curses keeps the
-// choice, and takes the text as wide characters, which it sends in the user's character set.
-// What else it chose by the plain set: 8-bit characters as single bytes (put back below), and
-// its line drawing (the game draws none). A run of seven or more of one character between U+0080
-// and U+00FF would go out as one byte and a repeat, which a UTF-8 terminal cannot read: the game
-// draws none (its texts are ASCII but for U+2019). False where the user's locale could not come
-// back; curses then runs under the plain set.
-bool NewTerm(bool plainCharacters, SCREEN*& screen) {
-  if (!plainCharacters) {
-    errno = 0;
-    screen = newterm(nullptr, stdout, stdin);
-    return true;
-  }
-  const char* current = std::setlocale(LC_CTYPE, nullptr);
-  const std::string user = current != nullptr ? current : "";
-  std::setlocale(LC_CTYPE, "C");
-  errno = 0;
-  screen = newterm(nullptr, stdout, stdin);
-  const int error = errno;
-  const bool back = std::setlocale(LC_CTYPE, user.c_str()) != nullptr;
-  // newterm takes 8-bit characters as single bytes under the C locale; a UTF-8 start would not.
-  if (screen != nullptr && back) use_legacy_coding(0);
-  errno = error;
-  return back;
 }
 
 // The no-color.org convention: set and not empty.
@@ -187,8 +157,8 @@ TTerminalProblem TCursesTerminal::Start() {
   if (type.Problem != TTerminalProblem::None) return type.Problem;
   OfferCappedSize();
   terminal_signals::MarkTaken(true);  // from here on, curses may change the terminal
-  SCREEN* screen = nullptr;
-  if (!NewTerm(utf8_ && type.Repeats, screen)) utf8_ = false;
+  errno = 0;
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     const int error = errno;
     terminal_signals::MarkTaken(false);
@@ -387,23 +357,7 @@ void TCursesTerminal::Put(int column, int row, std::string_view text, std::uint8
     attr_set(style.Video, style.Pair, nullptr);
     shownAttr_ = attr;
   }
-  // The rest as wide characters, read in the user's character set whatever curses started in;
-  // curses reads up to a null.
-  std::array<wchar_t, TWindow::MaxColumns + 1> wide;
-  std::size_t count = 0;
-  std::mbstate_t state{};
-  for (std::size_t at = 0; at < text.size() && count < TWindow::MaxColumns; ++count) {
-    const std::size_t used = std::mbrtowc(&wide[count], text.data() + at, text.size() - at, &state);
-    if (used == 0 || used > text.size() - at) {  // a null, or no character (-1, -2)
-      wide[count] = L'?';
-      state = {};
-      ++at;
-      continue;
-    }
-    at += used;
-  }
-  wide[count] = L'\0';
-  mvaddnwstr(row - 1, column - 1, wide.data(), static_cast<int>(count));
+  mvaddnstr(row - 1, column - 1, text.data(), static_cast<int>(text.size()));
 }
 
 const TCursesTerminal::TCursesStyle& TCursesTerminal::StyleOf(std::uint8_t attr) {
