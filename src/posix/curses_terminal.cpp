@@ -373,9 +373,10 @@ const TCursesTerminal::TCursesStyle& TCursesTerminal::StyleOf(std::uint8_t attr)
 
 void TCursesTerminal::PlaceCursor(int column, int row, bool visible) {
   if (visible) TakeExtent(column, row, "x", StartAttribute);
-  cursor_ = {column, row};
-  // A hidden cursor may stay wherever the last cell left it: no move is sent for it.
-  leaveok(stdscr, visible ? FALSE : TRUE);
+  // A hidden cursor waits at the top: where it sits low, a terminal that shrinks and grows
+  // scrolls the shell's screen to keep its row in view, and the shell's lines are lost. Curses
+  // moves it there only at the end of a refresh that drew anything (3 bytes).
+  cursor_ = visible ? TPlace{column, row} : TPlace{1, 1};
   ShowCursor(visible ? 1 : 0);
 }
 
@@ -387,9 +388,8 @@ void TCursesTerminal::ShowCursor(int visibility) {
 }
 
 void TCursesTerminal::Flush() {
-  // The cells written since the cursor was placed moved curses' own cursor: a shown one goes
-  // where the window has it.
-  if (cursorVisibility_ == 1) move(cursor_.Row - 1, cursor_.Column - 1);
+  // The cells written since the cursor was placed moved curses' own cursor.
+  move(cursor_.Row - 1, cursor_.Column - 1);
   refresh();
 }
 

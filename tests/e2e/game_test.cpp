@@ -78,6 +78,9 @@ TEST(Game, WholeRoundsShowWhatTheModelHolds) {
     typed += keys;
     TypeBytes(game, keys);
     EXPECT_TRUE(ShowsTheModel(game, typed, seed)) << "after " << typed;
+    // Hidden, the cursor waits at the top, where a resize cannot scroll the shell's lines away.
+    EXPECT_FALSE(game.CursorVisible()) << "after " << typed;
+    EXPECT_EQ(game.CursorRow(), 1) << "after " << typed;
   }
   game.Send("x");
   EXPECT_EQ(game.WaitExit(), 0);
