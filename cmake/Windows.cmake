@@ -48,6 +48,15 @@ target_link_libraries(terminal_probe PRIVATE blackjack_windows blackjack_warning
 target_include_directories(terminal_probe PRIVATE ${CMAKE_SOURCE_DIR}/src/windows)
 blackjack_windows_program(terminal_probe)
 
+# The window's size at the start and after the end, in wine's console window (wineconsole) on an
+# X server of its own: the check program starts the game there and reports the sizes.
+add_executable(window_size_check tests/windows/window_size_check.cpp)
+target_link_libraries(window_size_check PRIVATE blackjack_windows blackjack_warnings)
+blackjack_windows_program(window_size_check)
+add_test(NAME WineconsoleWindowSize COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/wineconsole_test.sh
+         $<TARGET_FILE:window_size_check> $<TARGET_FILE:blackjack-seeded>)
+set_tests_properties(WineconsoleWindowSize PROPERTIES TIMEOUT 240)
+
 # GoogleTest from Debian's sources (googletest), built for Windows here: no download.
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
