@@ -37,7 +37,8 @@ test: test-deps format-check ## the format check, the builds and every test (PRE
 	@./scripts/run-tests $(WINDOWS_PRESET)
 
 # The Windows build, cross-built with mingw-w64: build-windows/blackjack.exe, the tests' seeded
-# blackjack-seeded.exe, and the zip (blackjack.exe, README, LICENSE); prints the zip's path.
+# blackjack-seeded.exe, and the zip (a folder with blackjack.exe, README.txt, LICENSE.txt); prints
+# the zip's path.
 windows: windows-deps ## the Windows game and its zip, cross-built with mingw-w64
 	@./scripts/build windows blackjack blackjack-seeded
 	@cpack --config build-windows/CPackConfig.cmake -B build-windows >/dev/null
