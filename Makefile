@@ -16,7 +16,7 @@ WINDOWS_PRESET := $(if $(filter ci,$(PRESET)),windows-ci,windows)
 # Every C++ file of the project, for the format check.
 CXX_FILES = $(shell find src tests bench tools fuzz -name '*.cpp' -o -name '*.h')
 
-.PHONY: help play test windows windows-deps format-check bench build install uninstall package keys screenshot deps test-deps package-deps clean fuzz lint
+.PHONY: help play test windows windows-deps format-check bench build install uninstall package keys sizes screenshot deps test-deps package-deps clean fuzz lint
 # Plain `make` builds the game and nothing else; `make help` lists the targets, from the "## "
 # after each.
 .DEFAULT_GOAL := build
@@ -56,6 +56,9 @@ format-check: ## clang-format --dry-run on every C++ file
 # Measurements, printed as Markdown tables; no figure here is a test. BEFORE=folder: the build
 # folder of an earlier version of the game, measured side by side with this one.
 bench: test-deps ## the measurements, as Markdown tables (BEFORE=folder: an earlier build beside)
+	@echo "Measured on $$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)," \
+	  "$$(nproc) cores, load $$(cut -d ' ' -f 1 /proc/loadavg), $$(date -u '+%Y-%m-%d %H:%M UTC')."
+	@echo
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) >build/bench-build.log || (cat build/bench-build.log; false)
 	@./build/screen_bench
@@ -89,6 +92,10 @@ keys: test-deps ## rewrite the lists of keys in README.md and the manual page
 	@./scripts/build release key_list
 	@./scripts/note-changes README.md man/blackjack.6 -- \
 	  ./build/key_list write README.md man/blackjack.6
+
+# Rewrites the sizes of the Linux and Windows games in README.md, from both built anew.
+sizes: build windows ## rewrite the sizes of the games in README.md
+	@./scripts/sizes write README.md build/blackjack build-windows/blackjack.exe
 
 # Redraws the README's picture of the table from the game itself, and says whether it changed.
 screenshot: test-deps ## redraw doc/table.svg from the game

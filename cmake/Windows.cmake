@@ -116,6 +116,10 @@ set_tests_properties(WindowsEndToEnd PROPERTIES
 add_test(NAME WineRunOnAColdServer COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/wine_run_test.sh
          ${CMAKE_SOURCE_DIR}/scripts/wine-run $<TARGET_FILE:blackjack>)
 set_tests_properties(WineRunOnAColdServer PROPERTIES TIMEOUT 120)
+# README's size of the Windows game (`make sizes` writes it).
+add_test(NAME WindowsReadmeSize COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/sizes check README.md
+                                       --windows $<TARGET_FILE:blackjack>
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 # The programs and their imports: only Windows' own DLLs.
 add_test(NAME WindowsImports COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/imports_test.sh
          $<TARGET_FILE:blackjack> $<TARGET_FILE:blackjack-seeded>)
