@@ -1,5 +1,5 @@
 // Run in wine's console window (wineconsole) by wineconsole_test.sh: `window_size_check RESULT
-// GAME SEED` starts the game in its own console and writes to RESULT, line by line, the console
+// GAME SEED` starts the game in the same console and writes to RESULT, line by line, the console
 // window's size in cells and its height in pixels before the game, at the game's first wait for a
 // key (with the start of the game's top row), and after the game has ended (with its status). The
 // wait for the window's height is the one wait on a clock: wine's window shows no other sign.
