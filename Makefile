@@ -16,33 +16,49 @@ WINDOWS_PRESET := $(if $(filter ci,$(PRESET)),windows-ci,windows)
 # Every C++ file of the project, for the format check.
 CXX_FILES = $(shell find src tests bench tools fuzz -name '*.cpp' -o -name '*.h')
 
-.PHONY: play test windows windows-deps format-check bench build install uninstall package keys screenshot deps test-deps package-deps clean fuzz lint
+.PHONY: help play test windows windows-deps format-check bench build install uninstall package keys sizes screenshot deps test-deps package-deps clean fuzz lint
+# Plain `make` builds the game and nothing else; `make help` lists the targets, from the "## "
+# after each.
+.DEFAULT_GOAL := build
 
-play: build
+help: ## this list
+	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "make %-13s %s\n", $$1, $$2 }' $(firstword $(MAKEFILE_LIST))
+
+play: build ## build the game and start it
 	@./build/blackjack
 
-# Quiet: the builds show only what the compiler says, nothing when there is nothing to build;
-# the tests a line of counts for each preset, and the output of any test that fails.
-test: test-deps format-check
+# A line as each stage starts; the builds show only what the compiler says beside it; the tests
+# a line at each quarter done and one of counts for each preset, and the output of any test that
+# fails.
+test: test-deps ## the format check, the builds and every test (PRESET=ci: warnings as errors)
+	@echo "make test: the format check"
+	@$(MAKE) --no-print-directory format-check
+	@echo "make test: building $(PRESET)"
 	@./scripts/build $(PRESET)
+	@echo "make test: building $(ASAN_PRESET)"
 	@./scripts/build $(ASAN_PRESET)
 	@./scripts/run-tests $(PRESET) $(ASAN_PRESET)
+	@echo "make test: building $(WINDOWS_PRESET) (the Windows build, cross-built)"
 	@./scripts/build $(WINDOWS_PRESET)
 	@./scripts/run-tests $(WINDOWS_PRESET)
 
 # The Windows build, cross-built with mingw-w64: build-windows/blackjack.exe, the tests' seeded
-# blackjack-seeded.exe, and the zip (blackjack.exe, README, LICENSE); prints the zip's path.
-windows: windows-deps
+# blackjack-seeded.exe, and the zip (a folder with blackjack.exe, README.txt, LICENSE.txt); prints
+# the zip's path.
+windows: windows-deps ## the Windows game and its zip, cross-built with mingw-w64
 	@./scripts/build windows blackjack blackjack-seeded
 	@cpack --config build-windows/CPackConfig.cmake -B build-windows >/dev/null
 	@ls build-windows/blackjack-*.zip
 
-format-check:
+format-check: ## clang-format --dry-run on every C++ file
 	@clang-format --dry-run -Werror $(CXX_FILES)
 
 # Measurements, printed as Markdown tables; no figure here is a test. BEFORE=folder: the build
 # folder of an earlier version of the game, measured side by side with this one.
-bench: test-deps
+bench: test-deps ## the measurements, as Markdown tables (BEFORE=folder: an earlier build beside)
+	@echo "Measured on $$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)," \
+	  "$$(nproc) cores, load $$(cut -d ' ' -f 1 /proc/loadavg), $$(date -u '+%Y-%m-%d %H:%M UTC')."
+	@echo
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) >build/bench-build.log || (cat build/bench-build.log; false)
 	@./build/screen_bench
@@ -50,63 +66,68 @@ bench: test-deps
 	@BLACKJACK_BENCH_BEFORE="$(BEFORE)" ./build/terminal_cost
 
 # The game alone: no test framework needed. Quiet unless it fails, as the game's screen follows.
-build: deps
+build: deps ## the game alone, build/blackjack (the default)
 	@cmake --preset game --log-level=WARNING >/dev/null
 	@log=$$(cmake --build --preset game -j $(JOBS) --target blackjack 2>&1) || \
 	  { printf '%s\n' "$$log"; exit 1; }
 
 # What make built, under PREFIX and under DESTDIR when it is set (for staging), built first only
 # when nothing is; root leaves no file of its own in another user's tree (see the script).
-install: deps
+install: deps ## install what make built under PREFIX (/usr/local) and DESTDIR
 	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" ./scripts/install-game
 
-# Removes every file that make install put in place from this tree.
-uninstall:
-	@./scripts/install-game --uninstall
+# Removes what make install put under this PREFIX and DESTDIR from this tree: its files, and the
+# folders it made that are empty then.
+uninstall: ## remove what make install put under this PREFIX and DESTDIR
+	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" ./scripts/install-game --uninstall
 
 # build-package/blackjack_VERSION_ARCH.deb, with the game in /usr/games as Debian has it; the same
 # bytes each time from the same sources. Prints the package's path.
-package: package-deps
+package: package-deps ## the Debian package, build-package/blackjack_VERSION_ARCH.deb
 	@./scripts/package build-package
 
 # Rewrites the list of keys that act as letters in README.md and the manual page, and says
 # whether that changed either.
-keys: test-deps
+keys: test-deps ## rewrite the lists of keys in README.md and the manual page
 	@./scripts/build release key_list
 	@./scripts/note-changes README.md man/blackjack.6 -- \
 	  ./build/key_list write README.md man/blackjack.6
 
+# Rewrites the sizes of the Linux and Windows games in README.md, from both built anew.
+sizes: build windows ## rewrite the sizes of the games in README.md
+	@./scripts/sizes write README.md build/blackjack build-windows/blackjack.exe
+
 # Redraws the README's picture of the table from the game itself, and says whether it changed.
-screenshot: test-deps
+screenshot: test-deps ## redraw doc/table.svg from the game
 	@./scripts/build release screenshot
 	@./scripts/note-changes doc/table.svg -- ./build/screenshot doc/table.svg
 
-deps:
+deps: ## install the Debian packages that building and playing need
 	@./scripts/install-deps
 
-test-deps:
+test-deps: ## install the Debian packages that the tests need too
 	@./scripts/install-deps --test
 
-package-deps:
+package-deps: ## install the Debian packages that the package needs
 	@./scripts/install-deps --package
 
-windows-deps:
+windows-deps: ## install mingw-w64, wine and what else the Windows build needs
 	@./scripts/install-deps --windows
 
 # Each libFuzzer target for FUZZ_SECONDS in FUZZ_JOBS processes; prints their executions and
 # what they found.
-fuzz:
+fuzz: ## each fuzzer for FUZZ_SECONDS (60) in FUZZ_JOBS (1) processes
 	@./scripts/install-deps --fuzz
 	@./scripts/build fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) ./scripts/run-fuzzers
 
 # clang-tidy with .clang-tidy (the naming rules among its checks) on every C++ source the Linux
 # build compiles: src/, tests/, fuzz/, bench/ and tools/.
-lint:
-	./scripts/install-deps --lint
-	cmake --preset release
-	./scripts/lint
+lint: ## clang-tidy on every C++ source the Linux build compiles
+	@./scripts/install-deps --lint
+	@cmake --preset release --log-level=WARNING >/dev/null
+	@./scripts/lint
 
-clean:
+clean: ## remove every build folder
 	rm -rf build build-debug build-asan build-ci build-ci-asan build-fuzz build-package \
 	  build-windows build-windows-ci

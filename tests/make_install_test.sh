@@ -1,8 +1,11 @@
 #!/bin/sh
-# `make install` and `make uninstall` in a copy of the sources given as $1, with nothing built:
-# the game is built and installed under DESTDIR and PREFIX, stripped, and uninstalling removes
-# every file installed and no other. Run by root, as `sudo make install` is, the copy belongs to
-# another user (an id without an account, as on a shared disk), and no file in it may be root's.
+# Plain `make`, `make install` and `make uninstall` in a copy of the sources given as $1, with
+# nothing built: `make` builds the game and starts nothing (there is no terminal here); the game
+# is installed under DESTDIR and two PREFIXes, stripped; uninstalling one PREFIX removes every
+# file installed there and the folders made for them, and nothing else: not the other PREFIX's
+# files, a file of someone else's, or a folder that was there before. Run by root, as `sudo make
+# install` is, the copy belongs to another user (an id without an account, as on a shared disk),
+# and no file in it may be root's.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,24 +15,40 @@ stage="$work/stage"
 mkdir "$tree"
 tar -C "$1" --exclude=./.git --exclude=./build --exclude='./build-*' -cf - . | tar -C "$tree" -xf -
 owner=$(id -u)
+as_owner=""
 if [ "$owner" -eq 0 ]; then
   owner=4711
   chown -R "$owner:$owner" "$tree"
+  as_owner="setpriv --reuid=$owner --regid=$owner --clear-groups --"
 fi
 fail() {
   echo "$1"
   exit 1
 }
-# Run by make test, the make of the copy is a make of its own.
+# Run by make test, the make of the copy is a make of its own. $1 is the PREFIX; with $as_owner
+# first, it runs as the tree's owner.
 in_tree() {
-  (cd "$tree" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory "$@" \
-    DESTDIR="$stage" PREFIX=/opt/bj) >"$work/log" 2>&1 || {
+  run_as=""
+  if [ "$1" = "$as_owner" ]; then run_as=$1 && shift; fi
+  prefix=$1
+  shift
+  (cd "$tree" && $run_as env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory "$@" \
+    DESTDIR="$stage" PREFIX="$prefix" </dev/null) >"$work/log" 2>&1 || {
     cat "$work/log"
-    fail "make $1 failed"
+    fail "make $* failed"
   }
 }
+files_under() { (cd "$stage$1" && find . | sort); }
 
-in_tree install
+in_tree "$as_owner" /opt/bj
+[ -x "$tree/build/blackjack" ] || fail "plain make did not build the game"
+[ ! -e "$stage" ] || fail "plain make installed"
+
+# A folder that was there before, and a file of someone else's beside the game's.
+mkdir -p "$stage/opt/bj/share/man" "$stage/opt/bj/bin"
+touch "$stage/opt/bj/bin/other"
+in_tree /opt/bj install
+in_tree /home/player/.local install
 game="$stage/opt/bj/bin/blackjack"
 [ -x "$game" ] || fail "not installed: $game"
 for file in share/man/man6/blackjack.6 share/doc/blackjack/README.md; do
@@ -38,11 +57,20 @@ done
 if readelf -S "$game" | grep -q '\.symtab'; then fail "the installed game is not stripped"; fi
 foreign=$(find "$tree" ! -uid "$owner" | head -n 5)
 [ -z "$foreign" ] || fail "files in the user's tree that are not theirs: $foreign"
+other=$(files_under /home/player/.local)
 
-# A file of someone else's beside the game's stays.
-touch "$stage/opt/bj/bin/other"
-in_tree uninstall
-left=$(cd "$stage" && find . -type f ! -path ./opt/bj/bin/other)
+in_tree /opt/bj uninstall
+left=$(cd "$stage/opt/bj" && find . ! -path ./bin ! -path ./bin/other ! -path ./share ! -path ./share/man ! -path .)
 [ -z "$left" ] || fail "left after uninstall: $left"
 [ -f "$stage/opt/bj/bin/other" ] || fail "uninstall removed a file it had not installed"
-[ ! -e "$stage/opt/bj/share/doc/blackjack" ] || fail "uninstall left the documents' folder"
+[ -d "$stage/opt/bj/share/man" ] || fail "uninstall removed a folder that was there before"
+[ "$(files_under /home/player/.local)" = "$other" ] || fail "uninstall of /opt/bj changed /home/player/.local"
+if (cd "$tree" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory uninstall \
+  DESTDIR="$stage" PREFIX=/opt/bj) >"$work/log" 2>&1; then
+  fail "a second uninstall of /opt/bj succeeded"
+fi
+
+in_tree /home/player/.local uninstall
+[ ! -e "$stage/home/player/.local" ] || fail "left after uninstall: $(files_under /home/player/.local)"
+[ -d "$stage/home/player" ] || fail "uninstall removed a folder above the PREFIX"
+[ ! -e "$tree/build/install-lists" ] || fail "lists left after every uninstall: $(find "$tree/build/install-lists")"

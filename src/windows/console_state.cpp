@@ -19,6 +19,8 @@ struct TSaved {
   UINT InCodePage = 0;
   UINT OutCodePage = 0;
   CONSOLE_CURSOR_INFO Cursor{};
+  COORD BufferSize{};  // the player's buffer and window, which the game's window may have grown
+  SMALL_RECT Window{};
 };
 TSaved saved;
 std::atomic<bool> taken{false};
@@ -98,12 +100,22 @@ void Take(void* screen) {
   saved.InCodePage = GetConsoleCP();
   saved.OutCodePage = GetConsoleOutputCP();
   GetConsoleCursorInfo(saved.Out, &saved.Cursor);
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(saved.Out, &info);
+  saved.BufferSize = info.dwSize;
+  saved.Window = info.srWindow;
   taken = true;
 }
 
 void GiveBack() {
   if (taken.exchange(false)) {
     SetConsoleActiveScreenBuffer(saved.Out);
+    // Windows gives the player's buffer its own window back; wine's console keeps the game's
+    // size for it, so both are set again (the buffer first: it must hold the window).
+    if (saved.BufferSize.X > 0) {
+      SetConsoleScreenBufferSize(saved.Out, saved.BufferSize);
+      SetConsoleWindowInfo(saved.Out, TRUE, &saved.Window);
+    }
     SetConsoleCursorInfo(saved.Out, &saved.Cursor);
     SetConsoleMode(saved.Out, saved.OutMode);
     SetConsoleMode(saved.In, saved.InMode);

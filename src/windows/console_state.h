@@ -10,11 +10,11 @@ namespace console_state {
 // The handlers: the control handler, the unhandled-exception filter and SIGABRT's.
 void Install();
 
-// Saves the console's modes, code pages, cursor and active screen buffer, and marks it taken with
-// the game's screen buffer: from now on each way out gives it back.
+// Saves the console's modes, code pages, cursor, active screen buffer and its window's size, and
+// marks it taken with the game's screen buffer: from now on each way out gives it back.
 void Take(void* screen);
-// Gives the console back, once: the player's screen buffer active again, the cursor, the modes
-// and code pages from before. Safe from any thread and more than once.
+// Gives the console back, once: the player's screen buffer active again at its size, the cursor,
+// the modes and code pages from before. Safe from any thread and more than once.
 void GiveBack();
 
 // The handle that the control handler signals, for the key wait to wait on beside the input.

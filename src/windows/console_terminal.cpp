@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "console/window.h"
+#include "terminal/presenter.h"
 #include "terminal/text_style.h"
 #include "windows/console_state.h"
 #include "windows/windows_api.h"
@@ -40,6 +41,31 @@ char16_t NextChar(std::string_view text, std::size_t& at) {
   return length == 4 ? u'?' : static_cast<char16_t>(c);
 }
 
+// The classic console lets a program size its own window: the game's is made as large as the
+// screens need, where the display has room for it. Windows Terminal's console has no window of
+// its own to show (and wine's in a terminal none larger than the terminal): there the notice asks
+// the player to enlarge it.
+void GrowWindow(HANDLE screen) {
+  const HWND window = GetConsoleWindow();
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (window == nullptr || IsWindowVisible(window) == 0 ||
+      GetConsoleScreenBufferInfo(screen, &info) == 0) {
+    return;
+  }
+  const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+  const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+  const auto wanted = [](int now, int needed) { return static_cast<SHORT>(std::max(now, needed)); };
+  const COORD size{wanted(columns, TPresenter::Needed.Columns),
+                   wanted(rows, TPresenter::Needed.Rows)};
+  const COORD largest = GetLargestConsoleWindowSize(screen);
+  if ((size.X == columns && size.Y == rows) || size.X > largest.X || size.Y > largest.Y) return;
+  // The buffer first: it must hold the window.
+  SetConsoleScreenBufferSize(screen,
+                             {std::max(size.X, info.dwSize.X), std::max(size.Y, info.dwSize.Y)});
+  const SMALL_RECT area{0, 0, static_cast<SHORT>(size.X - 1), static_cast<SHORT>(size.Y - 1)};
+  SetConsoleWindowInfo(screen, TRUE, &area);
+}
+
 }  // namespace
 
 TTerminalProblem TConsoleTerminal::Start() {
@@ -52,16 +78,19 @@ TTerminalProblem TConsoleTerminal::Start() {
     return TTerminalProblem::CannotStart;
   }
   console_state::Take(screen_);
-  // Keys as records: no line editing, no echo, Ctrl+C a key; the window's size changes; the
-  // player's quick-edit choice kept.
-  SetConsoleMode(In(), ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
-                           (inMode & (ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE)));
   SetConsoleMode(screen_, 0);  // no wrap, no processing: the cells are written as they are
   const char* noColour = std::getenv("NO_COLOR");
   colours_ = noColour == nullptr || *noColour == '\0';
   SetConsoleActiveScreenBuffer(screen_);
   started_ = true;
+  // Sized before the window's size changes are asked for, which would only repaint what the
+  // game already knows.
+  GrowWindow(screen_);
   TakeNewSize();
+  // Keys as records: no line editing, no echo, Ctrl+C a key; the window's size changes; the
+  // player's quick-edit choice kept.
+  SetConsoleMode(In(), ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
+                           (inMode & (ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE)));
   return TTerminalProblem::None;
 }
 
