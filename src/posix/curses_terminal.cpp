@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +21,7 @@
 #include <curses.h>
 #include <term.h>
 
+#include "posix/curses_memory.h"
 #include "posix/one_column.h"
 #include "posix/terminal_signals.h"
 #include "posix/terminfo.h"
@@ -31,25 +31,44 @@ namespace {
 // What TERM's entry says, looked up before curses starts.
 struct TTypeCheck {
   TTerminalProblem Problem = TTerminalProblem::None;
-  bool Repeats = false;  // the terminal can repeat a character (rep)
+  bool Repeats = false;       // the terminal can repeat a character (rep)
+  TERMINAL* Entry = nullptr;  // the entry as read, kept while curses runs (see StringsFormat)
 };
+
+// tparm keeps what it made of each string that it formatted, for every terminal, until the entry
+// that it formatted for is deleted: the strings that newterm weighs the cursor's moves by, and
+// that the refreshes send, are formatted once here, where a lack of memory for them can be told.
+// Without them newterm would go on, moving the cursor by ways that it cannot take, and a refresh
+// would leave out the colours.
+constexpr const char* FormattedStrings[] = {"cup", "cub",  "cuf",   "cud",   "cuu",  "hpa",  "vpa",
+                                            "ech", "rep",  "setaf", "setab", "setf", "setb", "sgr",
+                                            "csr", "indn", "rin",   "il",    "dl"};
+
+bool StringsFormat() {
+  for (const char* name : FormattedStrings) {
+    const char* format = TerminfoString(name);
+    if (format != nullptr && tiparm(format, 23, 23, 0, 0, 0, 0, 0, 0, 0) == nullptr) return false;
+  }
+  return true;
+}
 
 // Whether TERM names a terminal that can show the table.
 TTypeCheck CheckType() {
   const char* type = std::getenv("TERM");
   if (type == nullptr || *type == 0) return {TTerminalProblem::TypeUnset};
   int found = 0;
-  errno = 0;
   if (setupterm(type, STDOUT_FILENO, &found) != OK) {
-    // A failed allocation looks like a missing entry; the allocator's errno tells them apart.
-    if (errno == ENOMEM) return {TTerminalProblem::OutOfMemory};
-    // 1: a hard-copy terminal; 0 or -1: no entry, or no terminfo database at all.
-    return {found == 1 ? TTerminalProblem::CannotPlaceCursor : TTerminalProblem::TypeUnknown};
+    // 1: a hard-copy terminal. 0 or -1: no entry, or no terminfo database at all, as curses
+    // tells also a failed allocation as it reads the entry (its errno may be any by then): an
+    // entry that is there and reads was not read for want of memory.
+    if (found == 1) return {TTerminalProblem::CannotPlaceCursor};
+    return {EntryReadable(type) ? TTerminalProblem::OutOfMemory : TTerminalProblem::TypeUnknown};
   }
   const bool placesCursor = TerminfoString("cup") != nullptr;
   const bool repeats = TerminfoString("rep") != nullptr;
-  del_curterm(cur_term);
-  return {placesCursor ? TTerminalProblem::None : TTerminalProblem::CannotPlaceCursor, repeats};
+  if (!StringsFormat()) return {TTerminalProblem::OutOfMemory, false, cur_term};
+  return {placesCursor ? TTerminalProblem::None : TTerminalProblem::CannotPlaceCursor, repeats,
+          cur_term};
 }
 
 // Curses repeats a character with rep (the character and a count: 5 or 6 bytes for a card's row
@@ -64,20 +83,16 @@ TTypeCheck CheckType() {
 // back; curses then runs under the plain set.
 bool NewTerm(bool plainCharacters, SCREEN*& screen) {
   if (!plainCharacters) {
-    errno = 0;
     screen = newterm(nullptr, stdout, stdin);
     return true;
   }
   const char* current = std::setlocale(LC_CTYPE, nullptr);
   const std::string user = current != nullptr ? current : "";
   std::setlocale(LC_CTYPE, "C");
-  errno = 0;
   screen = newterm(nullptr, stdout, stdin);
-  const int error = errno;
   const bool back = std::setlocale(LC_CTYPE, user.c_str()) != nullptr;
   // newterm takes 8-bit characters as single bytes under the C locale; a UTF-8 start would not.
   if (screen != nullptr && back) use_legacy_coding(0);
-  errno = error;
   return back;
 }
 
@@ -134,7 +149,11 @@ void OfferCappedSize() {
 // sends it again, and the alternate screen entered twice would save the cursor twice, losing the
 // shell's. No signal is let in while
 // standard output points elsewhere.
-void LeaveTheStartingState() {
+// False where curses cannot move the cursor across the screen: the terminal places it (cup), so
+// newterm had no memory to weigh its ways of moving (it goes on regardless, and each refresh would
+// write its text in one stream).
+bool LeaveTheStartingState() {
+  bool moves = true;
   sigset_t all;
   sigset_t before;
   sigfillset(&all);
@@ -142,12 +161,15 @@ void LeaveTheStartingState() {
   const int saved = dup(STDOUT_FILENO);
   const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (saved >= 0 && nowhere >= 0 && dup2(nowhere, STDOUT_FILENO) == STDOUT_FILENO) {
+    moves = mvcur(0, 0, LINES - 1, COLS - 1) != ERR;
     endwin();
+    std::fflush(stdout);  // mvcur writes through it
     dup2(saved, STDOUT_FILENO);
   }
   if (nowhere >= 0) close(nowhere);
   if (saved >= 0) close(saved);
   sigprocmask(SIG_SETMASK, &before, nullptr);
+  return moves;
 }
 
 // The user's locale. One category that names a missing locale makes LC_ALL fail as a whole; the
@@ -157,6 +179,14 @@ void TakeLocale() {
   for (const int category : {LC_CTYPE, LC_NUMERIC, LC_TIME, LC_COLLATE, LC_MONETARY, LC_MESSAGES}) {
     std::setlocale(category, "");
   }
+}
+
+// Without memory for the conversion the C library falls back to ASCII's, for good.
+bool ConversionLoads() {
+  constexpr std::string_view apostrophe = "\xE2\x80\x99";  // U+2019
+  wchar_t character = 0;
+  std::mbstate_t state{};
+  return std::mbrtowc(&character, apostrophe.data(), apostrophe.size(), &state) == 3;
 }
 
 bool InsideCharacter(char c) {
@@ -180,19 +210,35 @@ bool SameTerminal(int a, int b) {
 
 }  // namespace
 
+TCursesTerminal::~TCursesTerminal() {
+  Stop();
+  if (checkedEntry_ != nullptr) {
+    const curses_memory::TFaultGuard guard;  // the list of what it frees is an allocation too
+    del_curterm(checkedEntry_);
+  }
+  curses_memory::Unwatch();
+}
+
 TTerminalProblem TCursesTerminal::Start() {
+  curses_memory::Watch();
+  const curses_memory::TFaultGuard guard;
   TakeLocale();
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  // The C library loads the character set's conversion at its first use: here, where its lack
+  // of memory can still be told, not as Put's first text turns into question marks.
+  if (utf8_ && !ConversionLoads()) return TTerminalProblem::OutOfMemory;
   const TTypeCheck type = CheckType();
+  checkedEntry_ = type.Entry;
   if (type.Problem != TTerminalProblem::None) return type.Problem;
   OfferCappedSize();
   terminal_signals::MarkTaken(true);  // from here on, curses may change the terminal
   SCREEN* screen = nullptr;
   if (!NewTerm(utf8_ && type.Repeats, screen)) utf8_ = false;
   if (screen == nullptr) {
-    const int error = errno;
     terminal_signals::MarkTaken(false);
-    return error == ENOMEM ? TTerminalProblem::OutOfMemory : TTerminalProblem::CannotStart;
+    // The entry read a moment ago: unless it has gone since, curses had no memory for its screens.
+    return EntryReadable(std::getenv("TERM")) ? TTerminalProblem::OutOfMemory
+                                              : TTerminalProblem::CannotStart;
   }
   alternateScreen_ = TerminfoString("smcup") != nullptr;
   started_ = true;
@@ -208,15 +254,14 @@ TTerminalProblem TCursesTerminal::Start() {
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
   idcok(stdscr, FALSE);
-  if (has_colors() && !NoColourWanted() && ColourCountsUsable()) {
-    start_color();
+  if (has_colors() && !NoColourWanted() && ColourCountsUsable() && start_color() == OK) {
     colours_ = COLORS;
     // Every combination of a text and a ground colour that the styles give, in pairs 1 and up.
     const int combinations = colours_ >= 16 ? 16 * 16 : 8 * 8;
     whiteOnBlackPaired_ = COLOR_PAIRS > combinations;
     FreePairZero();
   }
-  LeaveTheStartingState();
+  if (!LeaveTheStartingState()) curses_memory::Lost();
   // Each change of the modes, and of the keypad's, sends what curses has written first: only
   // now, when that went nowhere.
   raw();
@@ -224,14 +269,11 @@ TTerminalProblem TCursesTerminal::Start() {
   nonl();
   keypad(stdscr, FALSE);  // keys are decoded by our own reader
   shownAttr_ = -1;
-  Confine();
   return TTerminalProblem::None;
 }
 
 void TCursesTerminal::Stop() {
   if (!started_ || stopped_) return;
-  // Where the screen stays, curses' exit goes to the terminal's own bottom row.
-  if (!alternateScreen_) Unconfine();
   ShowCursor(1);
   endwin();
   RestoreInput();
@@ -244,7 +286,6 @@ void TCursesTerminal::Leave(std::uint8_t attr) {
     Stop();
     return;
   }
-  Unconfine();
   const std::string blankRow(static_cast<std::size_t>(std::max(COLS, 0)), ' ');
   for (int row = 1; row <= LINES; ++row) Put(1, row, blankRow, attr);
   PlaceCursor(1, 1, false);
@@ -265,72 +306,18 @@ void TCursesTerminal::Resume() {
   // refresh is curses' return from the suspension (a refresh here would draw it all twice).
   reset_prog_mode();
   cursorVisibility_ = -1;
-  Confine();
 }
 
+// Curses holds the whole terminal, sized once for each size it takes: its screens are made anew
+// only here. A size that it cannot take leaves it broken (ncurses frees what it cannot make
+// again, and a later call finds it freed), so nothing of curses is called after that.
 void TCursesTerminal::TakeNewSize() {
   const std::optional<TSize> size = CappedReportedSize();
   sizeKnown_ = size.has_value();
   if (!size) return;
-  const TSize had = {COLS, LINES};
   size_ = *size;
-  if (confined_) {
-    // The presenter draws everything anew after a new size, on a terminal cleared whole.
-    extent_ = {std::min(extent_.Columns, size_.Columns), std::min(extent_.Rows, size_.Rows)};
-    Hold();
-    return;
-  }
-  // A size that curses cannot take (no memory for it) leaves the one it had.
-  if (resizeterm(size->Rows, size->Columns) != OK) resizeterm(had.Rows, had.Columns);
-}
-
-// Only where a clear blanks the whole terminal in the blank's colours: with the screen's clear
-// or an erase to its end, and in the current colours (bce) unless there are none.
-void TCursesTerminal::Confine() {
-  const bool clearsAll = TerminfoString("clear") != nullptr || TerminfoString("ed") != nullptr;
-  confined_ = clearsAll && (colours_ == 0 || tigetflag("bce") > 0);
-  Hold();
-}
-
-void TCursesTerminal::Unconfine() {
-  if (!confined_) return;
-  confined_ = false;
-  resize_term(size_.Rows, size_.Columns);
-}
-
-void TCursesTerminal::Hold() {
-  if (!confined_) return;
-  const int width = std::min(size_.Columns, extent_.Columns + 1);
-  const int height = std::min(size_.Rows, extent_.Rows + 1);
-  if (width == COLS && height == LINES) return;
-  // resize_term keeps what curses holds and sends nothing: the cells it adds are blank, as the
-  // terminal is there. It forgets which rows changed since the last refresh: all are compared.
-  resize_term(height, width);
-  touchwin(stdscr);
-}
-
-bool TCursesTerminal::Blank(std::string_view text, std::uint8_t attr) {
-  if (text.find_first_not_of(' ') != std::string_view::npos) return false;
-  const TCursesStyle& style = StyleOf(attr);
-  const TCursesStyle& blank = StyleOf(StartAttribute);
-  return style.Video == blank.Video && (style.Pair == blank.Pair || colours_ == 0);
-}
-
-// Grows what curses holds to take a run's cells that show anything but blanks.
-void TCursesTerminal::TakeExtent(int column, int row, std::string_view text, std::uint8_t attr) {
-  if (!confined_) return;
-  const bool blankGround = Blank(" ", attr);
-  int last = column - 1;  // the last column that shows something
-  int at = column - 1;
-  for (const char c : text) {
-    if (InsideCharacter(c)) continue;
-    ++at;
-    if (c != ' ' || !blankGround) last = at;
-  }
-  if (last < column) return;
-  if (last <= extent_.Columns && row <= extent_.Rows) return;
-  extent_ = {std::max(extent_.Columns, last), std::max(extent_.Rows, row)};
-  Hold();
+  const curses_memory::TFaultGuard guard;
+  if (resizeterm(size->Rows, size->Columns) != OK) curses_memory::Lost();
 }
 
 TOneColumn TCursesTerminal::OneColumn() const {
@@ -364,8 +351,6 @@ void TCursesTerminal::Clear() {
 }
 
 void TCursesTerminal::Put(int column, int row, std::string_view text, std::uint8_t attr) {
-  TakeExtent(column, row, text, attr);
-  // Beyond what curses holds the cells are blanks already.
   if (row > LINES || column > COLS) return;
   text = Fit(text, COLS - column + 1);
   const TCursesStyle& style = StyleOf(attr);
@@ -418,7 +403,6 @@ const TCursesTerminal::TCursesStyle& TCursesTerminal::StyleOf(std::uint8_t attr)
 }
 
 void TCursesTerminal::PlaceCursor(int column, int row, bool visible) {
-  if (visible) TakeExtent(column, row, "x", StartAttribute);
   cursor_ = {column, row};
   // A hidden cursor may stay wherever the last cell left it: no move is sent for it.
   leaveok(stdscr, visible ? FALSE : TRUE);
@@ -436,6 +420,7 @@ void TCursesTerminal::Flush() {
   // The cells written since the cursor was placed moved curses' own cursor: a shown one goes
   // where the window has it.
   if (cursorVisibility_ == 1) move(cursor_.Row - 1, cursor_.Column - 1);
+  const curses_memory::TFaultGuard guard(curses_memory::TFaults::All);
   refresh();
 }
 
@@ -464,8 +449,7 @@ short TCursesTerminal::PairFor(const TTextStyle& style) {
   if (const auto known = pairs_.find(key); known != pairs_.end()) return known->second;
   // Pairs are made as the screens first use them; the game needs only a handful.
   const auto next = static_cast<short>(pairs_.size() + 1);
-  if (next >= COLOR_PAIRS) return 0;
-  init_pair(next, style.Foreground, style.Background);
+  if (next >= COLOR_PAIRS || init_pair(next, style.Foreground, style.Background) != OK) return 0;
   pairs_[key] = next;
   return next;
 }

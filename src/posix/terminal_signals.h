@@ -1,6 +1,7 @@
 #pragma once
 
 #include <csignal>
+#include <string_view>
 
 // Signals reach the program through these flags, which the key reader looks at while it waits.
 // A stop signal that comes while the program is busy (it may be blocked writing to a terminal
@@ -30,6 +31,9 @@ bool TerminalWasClosed();
 // Whether curses holds the terminal now (its modes, maybe its screen): only then does a signal's
 // or an exit's restore touch it.
 void MarkTaken(bool held);
+// Gives the terminal back as a fatal signal does (nothing blocks), writes line and a line feed to
+// standard error and ends the process with status 1: for curses that cannot go on.
+[[noreturn]] void EndWithMessage(std::string_view line);
 // The orderly end from here on may block in a terminal that takes no output: after millis, the
 // restore that never blocks ends the process with status.
 void EndWithin(int millis, int status);

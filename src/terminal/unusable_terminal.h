@@ -15,3 +15,9 @@ enum class TTerminalProblem {
 
 // The line for standard error that names the problem and the way out; type is TERM's value.
 std::string ProblemMessage(TTerminalProblem problem, std::string_view type);
+
+// The line for standard error when memory ran out, at the start or later: a constant, as it is
+// written where nothing more can be allocated.
+constexpr std::string_view MemoryMessage =
+    "blackjack: not enough memory; close other programs, or make the window smaller, and try "
+    "again";
