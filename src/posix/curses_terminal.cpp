@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -83,16 +84,20 @@ TTypeCheck CheckType() {
 // back; curses then runs under the plain set.
 bool NewTerm(bool plainCharacters, SCREEN*& screen) {
   if (!plainCharacters) {
+    errno = 0;
     screen = newterm(nullptr, stdout, stdin);
     return true;
   }
   const char* current = std::setlocale(LC_CTYPE, nullptr);
   const std::string user = current != nullptr ? current : "";
   std::setlocale(LC_CTYPE, "C");
+  errno = 0;
   screen = newterm(nullptr, stdout, stdin);
+  const int error = errno;
   const bool back = std::setlocale(LC_CTYPE, user.c_str()) != nullptr;
   // newterm takes 8-bit characters as single bytes under the C locale; a UTF-8 start would not.
   if (screen != nullptr && back) use_legacy_coding(0);
+  errno = error;
   return back;
 }
 

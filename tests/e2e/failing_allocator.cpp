@@ -9,10 +9,13 @@
 #include <cstddef>
 #include <cstdlib>
 
+// The C library's own allocator, under its own names.
 extern "C" {
+// NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming)
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* block, std::size_t size);
+// NOLINTEND(bugprone-reserved-identifier,readability-identifier-naming)
 }
 
 namespace {
@@ -52,11 +55,13 @@ void* malloc(std::size_t size) {
   return Fails() ? nullptr : __libc_malloc(size);
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): its names are reserved
 void* calloc(std::size_t count, std::size_t size) {
   return Fails() ? nullptr : __libc_calloc(count, size);
 }
 
 // A realloc to size 0 frees the block: no allocation.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): its names are reserved
 void* realloc(void* block, std::size_t size) {
   return size != 0 && Fails() ? nullptr : __libc_realloc(block, size);
 }
