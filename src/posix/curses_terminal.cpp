@@ -21,6 +21,7 @@
 #include <curses.h>
 #include <term.h>
 
+#include "posix/curses_memory.h"
 #include "posix/one_column.h"
 #include "posix/terminal_signals.h"
 #include "posix/terminfo.h"
@@ -30,25 +31,41 @@ namespace {
 // What TERM's entry says, looked up before curses starts.
 struct TTypeCheck {
   TTerminalProblem Problem = TTerminalProblem::None;
-  bool Repeats = false;  // the terminal can repeat a character (rep)
+  TERMINAL* Entry = nullptr;  // the entry as read, kept while curses runs (see StringsFormat)
 };
+
+// tparm keeps what it made of each string that it formatted, for every terminal, until the entry
+// that it formatted for is deleted: the strings that newterm weighs the cursor's moves by, and
+// that the refreshes send, are formatted once here, where a lack of memory for them can be told.
+// Without them newterm would go on, moving the cursor by ways that it cannot take, and a refresh
+// would leave out the colours.
+constexpr const char* FormattedStrings[] = {"cup", "cub",  "cuf",   "cud",   "cuu",  "hpa",  "vpa",
+                                            "ech", "rep",  "setaf", "setab", "setf", "setb", "sgr",
+                                            "csr", "indn", "rin",   "il",    "dl"};
+
+bool StringsFormat() {
+  for (const char* name : FormattedStrings) {
+    const char* format = TerminfoString(name);
+    if (format != nullptr && tiparm(format, 23, 23, 0, 0, 0, 0, 0, 0, 0) == nullptr) return false;
+  }
+  return true;
+}
 
 // Whether TERM names a terminal that can show the table.
 TTypeCheck CheckType() {
   const char* type = std::getenv("TERM");
   if (type == nullptr || *type == 0) return {TTerminalProblem::TypeUnset};
   int found = 0;
-  errno = 0;
   if (setupterm(type, STDOUT_FILENO, &found) != OK) {
-    // A failed allocation looks like a missing entry; the allocator's errno tells them apart.
-    if (errno == ENOMEM) return {TTerminalProblem::OutOfMemory};
-    // 1: a hard-copy terminal; 0 or -1: no entry, or no terminfo database at all.
-    return {found == 1 ? TTerminalProblem::CannotPlaceCursor : TTerminalProblem::TypeUnknown};
+    // 1: a hard-copy terminal. 0 or -1: no entry, or no terminfo database at all, as curses
+    // tells also a failed allocation as it reads the entry (its errno may be any by then): an
+    // entry that is there and reads was not read for want of memory.
+    if (found == 1) return {TTerminalProblem::CannotPlaceCursor};
+    return {EntryReadable(type) ? TTerminalProblem::OutOfMemory : TTerminalProblem::TypeUnknown};
   }
   const bool placesCursor = TerminfoString("cup") != nullptr;
-  const bool repeats = TerminfoString("rep") != nullptr;
-  del_curterm(cur_term);
-  return {placesCursor ? TTerminalProblem::None : TTerminalProblem::CannotPlaceCursor, repeats};
+  if (!StringsFormat()) return {TTerminalProblem::OutOfMemory, cur_term};
+  return {placesCursor ? TTerminalProblem::None : TTerminalProblem::CannotPlaceCursor, cur_term};
 }
 
 // The no-color.org convention: set and not empty.
@@ -152,9 +169,15 @@ class TCapture {
 // cost as much as drawing a screen.) What curses wrote as it started goes nowhere too (nothing may
 // send it before): that return sends it again, and the alternate screen entered twice would save
 // the cursor twice, losing the shell's.
-void EndNowhere() {
+// False where curses, asked to, cannot move the cursor across the screen: the terminal places it
+// (cup), so newterm had no memory to weigh its ways of moving (it goes on regardless, and each
+// refresh would write its text in one stream).
+bool EndNowhere(bool weighMoves = false) {
   const TCapture nowhere;
+  const bool moves = !weighMoves || !nowhere.Active() || mvcur(0, 0, LINES - 1, COLS - 1) != ERR;
   endwin();
+  std::fflush(stdout);  // mvcur writes through it
+  return moves;
 }
 
 // xterm's metaSendsEscape (mode 1036): Alt+1 as ESC 1, not as 1 with the eighth bit, which a UTF-8
@@ -194,6 +217,14 @@ void TakeLocale() {
   }
 }
 
+// Without memory for the conversion the C library falls back to ASCII's, for good.
+bool ConversionLoads() {
+  constexpr std::string_view apostrophe = "\xE2\x80\x99";  // U+2019
+  wchar_t character = 0;
+  std::mbstate_t state{};
+  return std::mbrtowc(&character, apostrophe.data(), apostrophe.size(), &state) == 3;
+}
+
 bool InsideCharacter(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -215,19 +246,35 @@ bool SameTerminal(int a, int b) {
 
 }  // namespace
 
+TCursesTerminal::~TCursesTerminal() {
+  Stop();
+  if (checkedEntry_ != nullptr) {
+    const curses_memory::TFaultGuard guard;  // the list of what it frees is an allocation too
+    del_curterm(checkedEntry_);
+  }
+  curses_memory::Unwatch();
+}
+
 TTerminalProblem TCursesTerminal::Start() {
+  curses_memory::Watch();
+  const curses_memory::TFaultGuard guard;
   TakeLocale();
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  // The C library loads the character set's conversion at its first use: here, where its lack
+  // of memory can still be told, not as Put's first text turns into question marks.
+  if (utf8_ && !ConversionLoads()) return TTerminalProblem::OutOfMemory;
   const TTypeCheck type = CheckType();
+  checkedEntry_ = type.Entry;
   if (type.Problem != TTerminalProblem::None) return type.Problem;
   OfferCappedSize();
   terminal_signals::MarkTaken(true);  // from here on, curses may change the terminal
   errno = 0;
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
-    const int error = errno;
     terminal_signals::MarkTaken(false);
-    return error == ENOMEM ? TTerminalProblem::OutOfMemory : TTerminalProblem::CannotStart;
+    // The entry read a moment ago: unless it has gone since, curses had no memory for its screens.
+    return EntryReadable(std::getenv("TERM")) ? TTerminalProblem::OutOfMemory
+                                              : TTerminalProblem::CannotStart;
   }
   alternateScreen_ = TerminfoString("smcup") != nullptr;
   started_ = true;
@@ -243,15 +290,14 @@ TTerminalProblem TCursesTerminal::Start() {
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
   idcok(stdscr, FALSE);
-  if (has_colors() && !NoColourWanted() && ColourCountsUsable()) {
-    start_color();
+  if (has_colors() && !NoColourWanted() && ColourCountsUsable() && start_color() == OK) {
     colours_ = COLORS;
     // Every combination of a text and a ground colour that the styles give, in pairs 1 and up.
     const int combinations = colours_ >= 16 ? 16 * 16 : 8 * 8;
     whiteOnBlackPaired_ = COLOR_PAIRS > combinations;
     FreePairZero();
   }
-  EndNowhere();
+  if (!EndNowhere(true)) curses_memory::Lost();
   // Each change of the modes sends what curses has written first: only now, when that went
   // nowhere. The keypad's mode is ours to set (Begin); curses' keypad would send it at once.
   raw();
@@ -259,7 +305,6 @@ TTerminalProblem TCursesTerminal::Start() {
   nonl();
   shownAttr_ = -1;
   PrepareUndo();
-  Confine();
   return TTerminalProblem::None;
 }
 
@@ -299,8 +344,6 @@ void TCursesTerminal::Begin() {
 void TCursesTerminal::Stop() {
   if (!started_ || stopped_) return;
   if (begun_) {
-    // Where the screen stays, curses' exit goes to the terminal's own bottom row.
-    if (!alternateScreen_) Unconfine();
     terminal_signals::Send(MetaRestore);
     ShowCursor(1);
     endwin();
@@ -321,7 +364,6 @@ void TCursesTerminal::Leave(std::uint8_t attr) {
     Stop();
     return;
   }
-  Unconfine();
   const std::string blankRow(static_cast<std::size_t>(std::max(COLS, 0)), ' ');
   for (int row = 1; row <= LINES; ++row) Put(1, row, blankRow, attr);
   PlaceCursor(1, 1, false);
@@ -342,72 +384,18 @@ void TCursesTerminal::Resume() {
   // refresh is curses' return from the suspension (a refresh here would draw it all twice).
   reset_prog_mode();
   cursorVisibility_ = -1;
-  Confine();
 }
 
+// Curses holds the whole terminal, sized once for each size it takes: its screens are made anew
+// only here. A size that it cannot take leaves it broken (ncurses frees what it cannot make
+// again, and a later call finds it freed), so nothing of curses is called after that.
 void TCursesTerminal::TakeNewSize() {
   const std::optional<TSize> size = CappedReportedSize();
   sizeKnown_ = size.has_value();
   if (!size) return;
-  const TSize had = {COLS, LINES};
   size_ = *size;
-  if (confined_) {
-    // The presenter draws everything anew after a new size, on a terminal cleared whole.
-    extent_ = {std::min(extent_.Columns, size_.Columns), std::min(extent_.Rows, size_.Rows)};
-    Hold();
-    return;
-  }
-  // A size that curses cannot take (no memory for it) leaves the one it had.
-  if (resizeterm(size->Rows, size->Columns) != OK) resizeterm(had.Rows, had.Columns);
-}
-
-// Only where a clear blanks the whole terminal in the blank's colours: with the screen's clear
-// or an erase to its end, and in the current colours (bce) unless there are none.
-void TCursesTerminal::Confine() {
-  const bool clearsAll = TerminfoString("clear") != nullptr || TerminfoString("ed") != nullptr;
-  confined_ = clearsAll && (colours_ == 0 || tigetflag("bce") > 0);
-  Hold();
-}
-
-void TCursesTerminal::Unconfine() {
-  if (!confined_) return;
-  confined_ = false;
-  resize_term(size_.Rows, size_.Columns);
-}
-
-void TCursesTerminal::Hold() {
-  if (!confined_) return;
-  const int width = std::min(size_.Columns, extent_.Columns + 1);
-  const int height = std::min(size_.Rows, extent_.Rows + 1);
-  if (width == COLS && height == LINES) return;
-  // resize_term keeps what curses holds and sends nothing: the cells it adds are blank, as the
-  // terminal is there. It forgets which rows changed since the last refresh: all are compared.
-  resize_term(height, width);
-  touchwin(stdscr);
-}
-
-bool TCursesTerminal::Blank(std::string_view text, std::uint8_t attr) {
-  if (text.find_first_not_of(' ') != std::string_view::npos) return false;
-  const TCursesStyle& style = StyleOf(attr);
-  const TCursesStyle& blank = StyleOf(StartAttribute);
-  return style.Video == blank.Video && (style.Pair == blank.Pair || colours_ == 0);
-}
-
-// Grows what curses holds to take a run's cells that show anything but blanks.
-void TCursesTerminal::TakeExtent(int column, int row, std::string_view text, std::uint8_t attr) {
-  if (!confined_) return;
-  const bool blankGround = Blank(" ", attr);
-  int last = column - 1;  // the last column that shows something
-  int at = column - 1;
-  for (const char c : text) {
-    if (InsideCharacter(c)) continue;
-    ++at;
-    if (c != ' ' || !blankGround) last = at;
-  }
-  if (last < column) return;
-  if (last <= extent_.Columns && row <= extent_.Rows) return;
-  extent_ = {std::max(extent_.Columns, last), std::max(extent_.Rows, row)};
-  Hold();
+  const curses_memory::TFaultGuard guard;
+  if (resizeterm(size->Rows, size->Columns) != OK) curses_memory::Lost();
 }
 
 TOneColumn TCursesTerminal::OneColumn() const {
@@ -441,8 +429,6 @@ void TCursesTerminal::Clear() {
 }
 
 void TCursesTerminal::Put(int column, int row, std::string_view text, std::uint8_t attr) {
-  TakeExtent(column, row, text, attr);
-  // Beyond what curses holds the cells are blanks already.
   if (row > LINES || column > COLS) return;
   text = Fit(text, COLS - column + 1);
   const TCursesStyle& style = StyleOf(attr);
@@ -479,7 +465,6 @@ const TCursesTerminal::TCursesStyle& TCursesTerminal::StyleOf(std::uint8_t attr)
 }
 
 void TCursesTerminal::PlaceCursor(int column, int row, bool visible) {
-  if (visible) TakeExtent(column, row, "x", StartAttribute);
   // A hidden cursor waits at the top: where it sits low, a terminal that shrinks and grows
   // scrolls the shell's screen to keep its row in view, and the shell's lines are lost. Curses
   // moves it there only at the end of a refresh that drew anything (3 bytes).
@@ -499,6 +484,7 @@ void TCursesTerminal::Flush() {
   // The cells written since the cursor was placed moved curses' own cursor.
   move(cursor_.Row - 1, cursor_.Column - 1);
   if (size_.Rows != undoRows_) PrepareUndo();
+  const curses_memory::TFaultGuard guard(curses_memory::TFaults::All);
   if (!begun_) {
     Begin();
     return;
@@ -531,8 +517,7 @@ short TCursesTerminal::PairFor(const TTextStyle& style) {
   if (const auto known = pairs_.find(key); known != pairs_.end()) return known->second;
   // Pairs are made as the screens first use them; the game needs only a handful.
   const auto next = static_cast<short>(pairs_.size() + 1);
-  if (next >= COLOR_PAIRS) return 0;
-  init_pair(next, style.Foreground, style.Background);
+  if (next >= COLOR_PAIRS || init_pair(next, style.Foreground, style.Background) != OK) return 0;
   pairs_[key] = next;
   return next;
 }

@@ -10,6 +10,8 @@
 #include "terminal/back_end.h"
 #include "terminal/text_style.h"
 
+struct term;  // curses' TERMINAL
+
 // The real terminal, through ncursesw: raw keys left to our own reader, the alternate screen,
 // colours as the terminal has them (none where NO_COLOR is set). A terminal without an alternate
 // screen keeps what was shown last when the player leaves: it is blanked first, and the shell's
@@ -17,7 +19,7 @@
 class TCursesTerminal : public TTerminalBackEnd {
  public:
   TCursesTerminal() = default;
-  ~TCursesTerminal() override { Stop(); }
+  ~TCursesTerminal() override;
   TCursesTerminal(const TCursesTerminal&) = delete;
   TCursesTerminal& operator=(const TCursesTerminal&) = delete;
 
@@ -60,18 +62,7 @@ class TCursesTerminal : public TTerminalBackEnd {
   bool utf8_ = false;
   bool alternateScreen_ = false;
   bool sizeKnown_ = false;  // the terminal reported its size (else curses took terminfo's)
-  // Curses holds only the part of the terminal that was drawn on, and one more row and column,
-  // never written, so that it neither compares the blank rest on every refresh nor writes in
-  // what it takes for the last column or row. What lies beyond is blank since the last clear.
-  void Confine();
-  void Unconfine();
-  void Hold();
-  // Whether the text in attr would show nothing but the clear's blanks.
-  bool Blank(std::string_view text, std::uint8_t attr);
-  void TakeExtent(int column, int row, std::string_view text, std::uint8_t attr);
-  TSize size_;    // the terminal's, held to the largest window modelled
-  TSize extent_;  // the rows and columns with anything on them since the start
-  bool confined_ = false;
+  TSize size_;              // the terminal's, held to the largest window modelled
   int colours_ = 0;
   bool whiteOnBlackPaired_ = false;  // white on black has a pair of its own, not pair 0
   std::map<std::pair<short, short>, short> pairs_;
@@ -82,7 +73,8 @@ class TCursesTerminal : public TTerminalBackEnd {
   int undoRows_ = 0;      // the rows that the signals' undo was made for
   struct TPlace {
     int Column = 1, Row = 1;
-  } cursor_;                    // where PlaceCursor put the cursor
-  bool separateInput_ = false;  // standard input is on another terminal than standard output
+  } cursor_;                      // where PlaceCursor put the cursor
+  term* checkedEntry_ = nullptr;  // TERM's entry as read before curses started
+  bool separateInput_ = false;    // standard input is on another terminal than standard output
   termios inputModes_{};
 };

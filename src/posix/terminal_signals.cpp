@@ -255,6 +255,17 @@ int StopSignal() {
   return stopSignal;
 }
 
+void EndWithMessage(std::string_view line) {
+  RestoreWithoutBlocking();
+  // Standard error is the terminal, usually, which may take no output.
+  const int flags = fcntl(STDERR_FILENO, F_GETFL);
+  if (flags >= 0) fcntl(STDERR_FILENO, F_SETFL, flags | O_NONBLOCK);
+  [[maybe_unused]] auto written = write(STDERR_FILENO, line.data(), line.size());
+  written = write(STDERR_FILENO, "\n", 1);
+  if (flags >= 0) fcntl(STDERR_FILENO, F_SETFL, flags);
+  _exit(1);
+}
+
 void EndWithin(int millis, int status) {
   lateStatus = status;
   Handle(SIGALRM, OnLateEnd, SA_ONSTACK, TOthers::Hold);

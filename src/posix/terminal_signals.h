@@ -42,6 +42,9 @@ void Send(std::string_view bytes);
 // Where BLACKJACK_PAUSE_BEFORE_OUTPUT names a FIFO (the tests'), writes "paused" to it and waits
 // for a signal to end the process: the pause before the first byte of a start or a resume.
 void PauseIfAsked();
+// Gives the terminal back as a fatal signal does (nothing blocks), writes line and a line feed to
+// standard error and ends the process with status 1: for curses that cannot go on.
+[[noreturn]] void EndWithMessage(std::string_view line);
 // The orderly end from here on may block in a terminal that takes no output: after millis, the
 // restore that never blocks ends the process with status.
 void EndWithin(int millis, int status);

@@ -1,5 +1,12 @@
 #include "posix/terminfo.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <curses.h>
@@ -35,7 +42,78 @@ constexpr TTerminfoKey TerminfoKeys[] = {
     {"kEND", TNamedKey::End, Shift},
 };
 
+// The places of the compiled entries, besides those that the environment names, as Debian's
+// ncurses has them; an empty name in TERMINFO_DIRS stands for the last.
+constexpr std::string_view SystemPlaces[] = {"/etc/terminfo", "/lib/terminfo",
+                                             "/usr/share/terminfo"};
+
+// Whether the file at path begins as a compiled entry does (the legacy or the extended numbers'
+// magic).
+bool ReadsAsEntry(const char* path) {
+  const int file = open(path, O_RDONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  std::array<unsigned char, 2> magic{};
+  const bool read = ::read(file, magic.data(), magic.size()) == 2;
+  close(file);
+  return read && ((magic[0] == 0x1A && magic[1] == 0x01) || (magic[0] == 0x1E && magic[1] == 0x02));
+}
+
+// Whether folder + under + "/" + sub + "/" + type reads as an entry.
+bool EntryAt(std::string_view folder, std::string_view under, std::string_view sub,
+             std::string_view type) {
+  std::array<char, PATH_MAX> path{};
+  std::size_t at = 0;
+  for (const std::string_view part :
+       {folder, under, std::string_view("/"), sub, std::string_view("/"), type}) {
+    if (at + part.size() >= path.size()) return false;
+    part.copy(path.data() + at, part.size());
+    at += part.size();
+  }
+  return ReadsAsEntry(path.data());
+}
+
+// Whether folder (or under, inside it) holds the entry: in the folder named by its first
+// character, or by that character's hex code (as on file systems that ignore case).
+bool InPlace(std::string_view folder, std::string_view type, std::string_view under = {}) {
+  if (folder.empty()) folder = SystemPlaces[std::size(SystemPlaces) - 1];
+  std::array<char, 3> hex{};
+  std::snprintf(hex.data(), hex.size(), "%02x", static_cast<unsigned char>(type[0]));
+  return EntryAt(folder, under, type.substr(0, 1), type) ||
+         EntryAt(folder, under, std::string_view(hex.data(), 2), type);
+}
+
+// Each folder of a list separated by colons.
+bool InList(std::string_view list, std::string_view type) {
+  for (;;) {
+    const std::size_t colon = list.find(':');
+    if (InPlace(list.substr(0, colon), type)) return true;
+    if (colon == std::string_view::npos) return false;
+    list.remove_prefix(colon + 1);
+  }
+}
+
 }  // namespace
+
+bool EntryReadable(std::string_view type) {
+  // curses takes no name that could leave its folders.
+  if (type.empty() || type.find('/') != std::string_view::npos || type == "." || type == "..") {
+    return false;
+  }
+  if (const char* folder = std::getenv("TERMINFO"); folder != nullptr && InPlace(folder, type)) {
+    return true;
+  }
+  if (const char* home = std::getenv("HOME");
+      home != nullptr && InPlace(home, type, "/.terminfo")) {
+    return true;
+  }
+  if (const char* list = std::getenv("TERMINFO_DIRS"); list != nullptr && InList(list, type)) {
+    return true;
+  }
+  for (const std::string_view place : SystemPlaces) {
+    if (InPlace(place, type)) return true;
+  }
+  return false;
+}
 
 const char* TerminfoString(const char* capability) {
   const char* bytes = tigetstr(capability);

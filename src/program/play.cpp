@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
 
 #include "game/game_state.h"
 #include "terminal/terminal_console.h"
+#include "terminal/unusable_terminal.h"
 
 namespace {
 
@@ -25,6 +27,10 @@ int Play(const TPlayOptions& options) {
       return 1;
     }
     return PlayOn(*std::get<std::unique_ptr<TTerminalConsole>>(opening), options);
+  } catch (const std::bad_alloc&) {
+    // The terminal is given back by now; the message allocates nothing.
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(MemoryMessage.size()), MemoryMessage.data());
+    return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "blackjack: %s\n", error.what());
     return 1;

@@ -21,8 +21,6 @@ constexpr TProblemText ProblemTexts[] = {
     {TTerminalProblem::CannotPlaceCursor, "the terminal type '{}' cannot place the cursor",
      SetType},
     {TTerminalProblem::CannotStart, "the terminal of type '{}' cannot be started", SetType},
-    {TTerminalProblem::OutOfMemory, "not enough memory to start",
-     "close other programs, or make the window smaller, and try again"},
 };
 
 // The well-formed UTF-8 sequences by their first two bytes (the rest are all 80..BF), and whether
@@ -121,6 +119,7 @@ std::string Printable(std::string_view text) {
 }  // namespace
 
 std::string ProblemMessage(TTerminalProblem problem, std::string_view type) {
+  if (problem == TTerminalProblem::OutOfMemory) return std::string(MemoryMessage);
   for (const TProblemText& entry : ProblemTexts) {
     if (entry.Problem != problem) continue;
     std::string message =

@@ -103,8 +103,8 @@ TEST(ProblemMessage, GivesTheWayOutOfEachProblem) {
        "blackjack: the terminal of type 'xterm' cannot be started; set TERM to your terminal's "
        "type (for example TERM=xterm-256color)"},
       {TTerminalProblem::OutOfMemory,
-       "blackjack: not enough memory to start; close other programs, or make the window smaller, "
-       "and try again"},
+       "blackjack: not enough memory; close other programs, or make the window smaller, and try "
+       "again"},
   };
   for (const auto& c : cases) EXPECT_EQ(ProblemMessage(c.Problem, "xterm"), c.Message);
 }

@@ -73,8 +73,8 @@ TEST(TerminalStart, NoMemoryForCursesIsNamedAsSuch) {
   EXPECT_EQ(game.WaitExit(), 1);
   // Nothing was drawn: the message is all that came.
   EXPECT_EQ(game.Output(),
-            "blackjack: not enough memory to start; close other programs, or make the window "
-            "smaller, and try again\r\n");
+            "blackjack: not enough memory; close other programs, or make the window smaller, and "
+            "try again\r\n");
 }
 
 TEST(TerminalStart, ATerminalOfNoSizeIsSaidToBeOfUnknownSize) {
