@@ -1,0 +1,150 @@
+#include "terminals/emulator_run.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct TPipeCloser {
+  void operator()(std::FILE* pipe) const { pclose(pipe); }
+};
+
+std::string Replaced(std::string word, const std::string& title) {
+  const std::size_t at = word.find("{title}");
+  if (at != std::string::npos) word.replace(at, 7, title);
+  return word;
+}
+
+}  // namespace
+
+std::string CommandOutput(const std::string& command) {
+  const std::unique_ptr<std::FILE, TPipeCloser> pipe(popen(command.c_str(), "r"));
+  if (!pipe) return "";
+  std::string output;
+  std::array<char, 256> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) output += buffer.data();
+  return output;
+}
+
+TEmulatorRun::TEmulatorRun(const TEmulator& emulator, const std::string& term) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "blackjack-terminal-XXXXXX");
+  if (mkdtemp(pattern.data()) == nullptr) return;
+  Folder = pattern;
+  Fifo = Folder + "/events";
+  if (mkfifo(Fifo.c_str(), 0600) != 0) return;
+  // Read and write: no writer's open blocks, and the last writer's close is no end of file.
+  Events = open(Fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  Title = "blackjack-test-" + std::to_string(getpid()) + "-" + emulator.Name;
+  std::vector<std::string> words;
+  for (const std::string& word : emulator.Arguments) words.push_back(Replaced(word, Title));
+  words.insert(words.end(), {emulator.CommandOption, "sh",
+                             std::string(BLACKJACK_SOURCE_DIR) + "/tests/terminals/inside.sh",
+                             BLACKJACK_BIN_DIR, term});
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  // Its own home, for the terminals that keep settings there, and UTF-8.
+  setenv("HOME", Folder.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (Folder + "/config").c_str(), 1);
+  setenv("LANG", "C.UTF-8", 1);
+  unsetenv("LC_ALL");
+  setenv("BLACKJACK_EVENTS", Fifo.c_str(), 1);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (Folder + "/output").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  if (posix_spawnp(&Emulator, argv[0], &actions, &attributes, argv.data(), environ) != 0) {
+    Emulator = -1;
+  }
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+TEmulatorRun::~TEmulatorRun() {
+  if (Emulator > 0) {
+    kill(-Emulator, SIGKILL);
+    waitpid(Emulator, nullptr, 0);
+  }
+  if (Events >= 0) close(Events);
+  if (!Folder.empty()) std::filesystem::remove_all(Folder);
+}
+
+std::optional<std::string> TEmulatorRun::NextEvent(int milliseconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    const std::size_t end = Pending.find('\n');
+    if (end != std::string::npos) {
+      std::string line = Pending.substr(0, end);
+      Pending.erase(0, end + 1);
+      return line;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd wait{.fd = Events, .events = POLLIN, .revents = 0};
+    if (Events < 0 || left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) != 1) {
+      return std::nullopt;
+    }
+    std::array<char, 512> buffer{};
+    const ssize_t count = read(Events, buffer.data(), buffer.size());
+    if (count > 0) Pending.append(buffer.data(), static_cast<std::size_t>(count));
+  }
+}
+
+bool TEmulatorRun::AwaitEvent(const std::string& prefix, int milliseconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    const std::optional<std::string> event = NextEvent(static_cast<int>(left.count()));
+    if (!event) return false;
+    if (event->starts_with(prefix)) return true;
+  }
+}
+
+const std::string& TEmulatorRun::Window() {
+  if (WindowId.empty()) {
+    const std::string found = CommandOutput("xdotool search --name '^" + Title + "$' 2>/dev/null");
+    WindowId = found.substr(0, found.find('\n'));
+    if (!WindowId.empty()) {
+      CommandOutput("xdotool windowfocus --sync " + WindowId + " 2>/dev/null");
+    }
+  }
+  return WindowId;
+}
+
+void TEmulatorRun::Type(const std::string& keys) {
+  CommandOutput("xdotool key --delay 5 " + keys + " 2>/dev/null");
+}
+
+std::optional<std::pair<int, int>> TEmulatorRun::Size() {
+  const std::string shell =
+      CommandOutput("xdotool getwindowgeometry --shell " + Window() + " 2>/dev/null");
+  const std::size_t width = shell.find("WIDTH=");
+  const std::size_t height = shell.find("HEIGHT=");
+  if (width == std::string::npos || height == std::string::npos) return std::nullopt;
+  return std::pair(std::atoi(shell.c_str() + width + 6), std::atoi(shell.c_str() + height + 7));
+}
+
+void TEmulatorRun::Resize(int width, int height) {
+  CommandOutput("xdotool windowsize " + Window() + " " + std::to_string(width) + " " +
+                std::to_string(height) + " 2>/dev/null");
+}
