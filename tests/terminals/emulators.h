@@ -19,6 +19,8 @@ struct TEmulator {
   const char* CommandOption;
   const char* OwnTerm;
   std::vector<TKeptKey> Kept;
+  // Keys (for xdotool) that undo what the kept keys did to the window, or none.
+  const char* Undo = nullptr;
 };
 
 // The terminals that the suite runs, each with its own TERM and with xterm-256color.

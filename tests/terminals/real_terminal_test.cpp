@@ -4,6 +4,7 @@
 // and the shell's screen and the terminal's modes after the game.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -20,6 +21,12 @@ namespace {
 constexpr int GameColumns = 78;
 constexpr int GameRows = 28;
 constexpr int PaintMilliseconds = 10000;
+// The size that each terminal starts at (tests/terminals/emulators.cpp), and the one it is made
+// smaller to.
+constexpr int StartColumns = 84;
+constexpr int StartRows = 30;
+constexpr int SmallColumns = 60;
+constexpr int SmallRows = 20;
 
 struct TRun {
   const TEmulator* Emulator;
@@ -87,16 +94,31 @@ TGoldenCells Uniform(char background, char ink) {
           .Ink = std::vector(GameRows, std::string(GameColumns, ink))};
 }
 
-// Whether the cells seen are the cells wanted, where a ? stands for any.
-bool Match(const std::vector<std::string>& seen, const std::vector<std::string>& want) {
+// Whether the cells seen are the cells wanted, where a ? stands for any; with dimmer, a dim colour
+// seen stands for its bright one too (a thin glyph's ink, see InkLetters).
+bool Match(const std::vector<std::string>& seen, const std::vector<std::string>& want,
+           bool dimmer = false) {
   if (seen.size() != want.size()) return false;
   for (std::size_t row = 0; row < seen.size(); ++row) {
     if (seen[row].size() != want[row].size()) return false;
     for (std::size_t column = 0; column < seen[row].size(); ++column) {
-      if (want[row][column] != '?' && want[row][column] != seen[row][column]) return false;
+      const char wanted = want[row][column];
+      const char got = seen[row][column];
+      const bool dim = dimmer && std::isupper(wanted) != 0 && got == std::tolower(wanted);
+      if (wanted != '?' && wanted != got && !dim) return false;
     }
   }
   return true;
+}
+
+std::string Colours(const std::vector<TPixel>& palette) {
+  std::string list;
+  for (const TPixel pixel : palette) {
+    std::array<char, 8> hex{};
+    std::snprintf(hex.data(), hex.size(), "%02x%02x%02x", pixel.Red, pixel.Green, pixel.Blue);
+    list += (list.empty() ? "" : " ") + std::string(hex.data());
+  }
+  return list;
 }
 
 // The rows that differ, each as seen and as wanted.
@@ -196,13 +218,18 @@ class RealTerminal : public testing::TestWithParam<TRun> {
       const TGoldenCells seen{
           .Backgrounds = BackgroundLetters(*picture, Calibration, GameColumns, GameRows),
           .Ink = InkLetters(*picture, Calibration, GameColumns, GameRows)};
-      if (Match(seen.Backgrounds, want.Backgrounds) && Match(seen.Ink, want.Ink)) {
+      if (Match(seen.Backgrounds, want.Backgrounds) && Match(seen.Ink, want.Ink, true)) {
         return testing::AssertionSuccess();
       }
       got = Differences("background", seen.Backgrounds, want.Backgrounds) +
             Differences("ink", seen.Ink, want.Ink);
     } while (std::chrono::steady_clock::now() < deadline);
-    return testing::AssertionFailure() << "the window does not show " << golden << ":\n" << got;
+    return testing::AssertionFailure()
+           << "the window does not show " << golden << ":\n"
+           << got << "(text colours " << Colours(Calibration.TextPalette) << ", backgrounds "
+           << Colours(Calibration.Palette) << "; cells of " << Calibration.Grid.CellWidth << "x"
+           << Calibration.Grid.CellHeight << " from " << Calibration.Grid.Left << ","
+           << Calibration.Grid.Top << ")";
   }
 
   TXDisplay Display;
@@ -317,6 +344,7 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
     EXPECT_TRUE(ActsAs(*codes, key.Letter))
         << key.Name << " gave " << Listed(*codes) << ", not " << key.Letter;
   }
+  if (emulator.Undo != nullptr) Run->Type(emulator.Undo);
   if (!kept.empty()) {
     std::string list;
     for (const std::string& name : kept) list += "\n  " + name;
@@ -333,7 +361,8 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
   const std::optional<std::pair<int, int>> size = Run->Size();
   ASSERT_TRUE(size);
   const TCellGrid& grid = Calibration.Grid;
-  Run->Resize(size->first - 24 * grid.CellWidth, size->second - 10 * grid.CellHeight);
+  Run->Resize(size->first - (StartColumns - SmallColumns) * grid.CellWidth,
+              size->second - (StartRows - SmallRows) * grid.CellHeight);
   EXPECT_TRUE(Shows("the notice", Uniform('k', '?')));
   Run->Resize(size->first, size->second);
   EXPECT_TRUE(Shows("deal"));
@@ -352,8 +381,9 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
 
   // The shell's screen, its green bar on the first row, and the terminal's modes as they were.
   ASSERT_TRUE(Run->AwaitEvent("after"));
+  // Its first columns: some terminals drop what a smaller window cut off.
   TGoldenCells shell = Uniform('?', '?');
-  shell.Backgrounds[0] = std::string(GameColumns, 'g');
+  shell.Backgrounds[0].replace(0, SmallColumns, SmallColumns, 'g');
   EXPECT_TRUE(Shows("the shell's bar", shell));
   EXPECT_EQ(TerminalModes(*Run), modesBefore);
 }

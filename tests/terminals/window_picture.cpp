@@ -91,11 +91,11 @@ TBox FilledBox(const TPicture& picture, TPixel ground) {
   return box;
 }
 
-// The pixel of the cell that differs most from its background, a column in from each side (a
-// glyph may reach a pixel into the next cell).
+// The pixel of the cell that differs most from its background, a column in from each side and
+// two rows from the top and the bottom (a glyph may reach into the next cell).
 TPixel Ink(const TPicture& picture, const TCellGrid& grid, int left, int top, TPixel ground) {
   TPixel ink = ground;
-  for (int y = top; y < top + grid.CellHeight && y < picture.Height; ++y) {
+  for (int y = top + 2; y < top + grid.CellHeight - 2 && y < picture.Height; ++y) {
     for (int x = left + 1; x < left + grid.CellWidth - 1 && x < picture.Width; ++x) {
       if (Distance(picture.At(x, y), ground) > Distance(ink, ground)) ink = picture.At(x, y);
     }
@@ -103,9 +103,13 @@ TPixel Ink(const TPicture& picture, const TCellGrid& grid, int left, int top, TP
   return ink;
 }
 
-// How far pixel lies from every blend of ground and colour, times the squared length of the
-// blend's line (the same factor for every pixel of one comparison).
-double BlendDistance(TPixel pixel, TPixel ground, TPixel colour) {
+// Where pixel lies as a blend of ground and colour: how far along the line from one to the
+// other (1 at the colour itself, more beyond it), and its squared distance from that line.
+struct TBlend {
+  double Along = 0;
+  double Off = 0;
+};
+TBlend BlendOf(TPixel pixel, TPixel ground, TPixel colour) {
   const std::array<double, 3> line = {double(colour.Red - ground.Red),
                                       double(colour.Green - ground.Green),
                                       double(colour.Blue - ground.Blue)};
@@ -113,15 +117,37 @@ double BlendDistance(TPixel pixel, TPixel ground, TPixel colour) {
                                       double(pixel.Green - ground.Green),
                                       double(pixel.Blue - ground.Blue)};
   const double length = line[0] * line[0] + line[1] * line[1] + line[2] * line[2];
-  if (length == 0) return std::numeric_limits<double>::max();
-  const double along =
-      std::clamp((from[0] * line[0] + from[1] * line[1] + from[2] * line[2]) / length, 0.0, 1.0);
-  double distance = 0;
+  if (length == 0) return {.Along = 0, .Off = std::numeric_limits<double>::max()};
+  TBlend blend{.Along = (from[0] * line[0] + from[1] * line[1] + from[2] * line[2]) / length};
+  const double along = std::clamp(blend.Along, 0.0, 1.0);
   for (std::size_t i = 0; i < 3; ++i) {
     const double off = from[i] - along * line[i];
-    distance += off * off;
+    blend.Off += off * off;
   }
-  return distance;
+  return blend;
+}
+
+// A blend counts as on its line this near it, and up to this far past the colour.
+constexpr double OnLine = 3 * 16 * 16;
+constexpr double PastColour = 1.04;
+
+int Brightness(TPixel pixel) {
+  return pixel.Red + pixel.Green + pixel.Blue;
+}
+
+// The text colour that ink is a blend of with ground: of the colours it lies on the line to, the
+// dimmest that is not dimmer than the ink itself (a glyph that a light colour draws thinly lies
+// on the line to a darker one too, short of it); else the line it lies nearest.
+std::size_t InkColour(TPixel ink, TPixel ground, const std::vector<TPixel>& colours) {
+  std::optional<std::size_t> dimmest;
+  std::size_t nearest = 0;
+  for (std::size_t colour = 0; colour < colours.size(); ++colour) {
+    const TBlend blend = BlendOf(ink, ground, colours[colour]);
+    if (blend.Off < BlendOf(ink, ground, colours[nearest]).Off) nearest = colour;
+    if (blend.Off > OnLine || blend.Along <= 0 || blend.Along > PastColour) continue;
+    if (!dimmest || Brightness(colours[colour]) < Brightness(colours[*dimmest])) dimmest = colour;
+  }
+  return dimmest.value_or(nearest);
 }
 
 }  // namespace
@@ -149,11 +175,30 @@ std::optional<TCalibration> Calibrate(const TPicture& picture) {
     calibration.Palette.push_back(Commonest(picture, grid.Left, grid.Top + colour * grid.CellHeight,
                                             Colours * grid.CellWidth, grid.CellHeight));
   }
-  // Row 1: each text colour on black, black itself unseen.
-  calibration.TextPalette.push_back(calibration.Palette[0]);
-  for (int colour = 1; colour < Colours; ++colour) {
-    calibration.TextPalette.push_back(
-        Ink(picture, grid, grid.Left + colour * grid.CellWidth, grid.Top, calibration.Palette[0]));
+  // The text colours are the backgrounds' own; the bright ones, where the backgrounds do not
+  // show them, from row 1's glyphs on black, whose strokes are smoothed: scaled by what the
+  // smoothing takes from the other colours.
+  const TPixel black = calibration.Palette[0];
+  double shown = 0;
+  double drawn = 0;
+  std::vector<TPixel> glyphs;
+  for (int colour = 0; colour < Colours; ++colour) {
+    glyphs.push_back(Ink(picture, grid, grid.Left + colour * grid.CellWidth, grid.Top, black));
+  }
+  for (std::size_t colour = 1; colour < Colours / 2; ++colour) {
+    const TPixel& ground = calibration.Palette[colour];
+    shown += ground.Red + ground.Green + ground.Blue;
+    drawn += glyphs[colour].Red + glyphs[colour].Green + glyphs[colour].Blue;
+  }
+  const double scale = drawn > 0 ? shown / drawn : 1;
+  const auto scaled = [scale](std::uint8_t channel) {
+    return static_cast<std::uint8_t>(std::min(255.0, channel * scale + 0.5));
+  };
+  calibration.TextPalette = calibration.Palette;
+  for (std::size_t colour = Colours / 2; colour < Colours; ++colour) {
+    if (!(calibration.Palette[colour] == calibration.Palette[colour - Colours / 2])) continue;
+    const TPixel glyph = glyphs[colour];
+    calibration.TextPalette[colour] = {scaled(glyph.Red), scaled(glyph.Green), scaled(glyph.Blue)};
   }
   return calibration;
 }
@@ -204,17 +249,6 @@ std::vector<std::string> InkLetters(const TPicture& picture, const TCalibration&
     const TPixel ground = Commonest(picture, left, top, grid.CellWidth, grid.CellHeight);
     const TPixel ink = Ink(picture, grid, left, top, ground);
     if (Distance(ink, ground) < InkThreshold) return ' ';
-    // The blend it lies nearest; of equals, the colour nearest the pixel itself.
-    const std::vector<TPixel>& colours = calibration.TextPalette;
-    std::size_t nearest = 0;
-    for (std::size_t colour = 1; colour < colours.size(); ++colour) {
-      const double blend = BlendDistance(ink, ground, colours[colour]);
-      const double best = BlendDistance(ink, ground, colours[nearest]);
-      if (blend < best - 1e-6 || (blend < best + 1e-6 && Distance(ink, colours[colour]) <
-                                                             Distance(ink, colours[nearest]))) {
-        nearest = colour;
-      }
-    }
-    return ColourLetter(static_cast<int>(nearest));
+    return ColourLetter(static_cast<int>(InkColour(ink, ground, calibration.TextPalette)));
   });
 }

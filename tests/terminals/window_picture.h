@@ -50,7 +50,8 @@ std::vector<std::string> BackgroundLetters(const TPicture& picture, const TCalib
 
 // Each cell's text as the golden screens' text colours, where the cell has ink: a blank where
 // every pixel is the cell's background, else the letter of the text colour that the pixel which
-// differs most from it lies nearest to as a blend of background and text (a glyph's smoothed
-// edges are such blends; its full strokes the text colour itself).
+// differs most from it is a blend of with the background (a glyph's smoothed edges are such
+// blends; its full strokes the text colour itself). Where no stroke is full, a bright colour
+// can read as its dim one.
 std::vector<std::string> InkLetters(const TPicture& picture, const TCalibration& calibration,
                                     int width, int height);

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,8 +61,16 @@ pid_t StartServer(int number) {
 TXDisplay::TXDisplay() {
   for (int number = FirstDisplay; number <= LastDisplay && Server < 0; ++number) {
     if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
-    Server = StartServer(number);
-    if (Server > 0) DisplayName = ":" + std::to_string(number);
+    // The tests beside this one try the same numbers at the same time: one takes each.
+    const std::string claim = "/tmp/blackjack-display-" + std::to_string(number) + ".lock";
+    Claim = open(claim.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (Claim >= 0 && flock(Claim, LOCK_EX | LOCK_NB) == 0) Server = StartServer(number);
+    if (Server > 0) {
+      DisplayName = ":" + std::to_string(number);
+    } else if (Claim >= 0) {
+      close(Claim);
+      Claim = -1;
+    }
   }
   if (Server <= 0) return;
   setenv("DISPLAY", DisplayName.c_str(), 1);
@@ -74,4 +83,5 @@ TXDisplay::~TXDisplay() {
   if (Server <= 0) return;
   kill(Server, SIGTERM);
   waitpid(Server, nullptr, 0);
+  close(Claim);
 }

@@ -19,5 +19,6 @@ class TXDisplay {
 
  private:
   pid_t Server = -1;
+  int Claim = -1;  // the lock on the display's number that this run holds
   std::string DisplayName;
 };
