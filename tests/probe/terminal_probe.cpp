@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
     fresh = false;
     if (!codes.empty()) codes += ' ';
     codes += std::to_string(*code);
-    sinceIdle += " " + std::to_string(*code);
+    sinceIdle += ' ';  // not " " + ...: GCC 12 warns of an overlap there (-Wrestrict)
+    sinceIdle += std::to_string(*code);
     if (mode == "keys") {
       window.MoveCursor(1, 2);
       window.ClearToEndOfLine();

@@ -23,7 +23,7 @@ int main() {
     const ssize_t count = read(STDIN_FILENO, buffer.data(), buffer.size());
     if (count <= 0) break;
     std::string hex = "bytes ";
-    for (ssize_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
       std::array<char, 3> digits{};
       std::snprintf(digits.data(), digits.size(), "%02x", static_cast<unsigned char>(buffer[i]));
       hex += digits.data();

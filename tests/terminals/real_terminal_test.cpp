@@ -116,7 +116,8 @@ std::string Colours(const std::vector<TPixel>& palette) {
   for (const TPixel pixel : palette) {
     std::array<char, 8> hex{};
     std::snprintf(hex.data(), hex.size(), "%02x%02x%02x", pixel.Red, pixel.Green, pixel.Blue);
-    list += (list.empty() ? "" : " ") + std::string(hex.data());
+    if (!list.empty()) list += ' ';
+    list += hex.data();
   }
   return list;
 }

@@ -186,8 +186,8 @@ std::optional<TCalibration> Calibrate(const TPicture& picture) {
     glyphs.push_back(Ink(picture, grid, grid.Left + colour * grid.CellWidth, grid.Top, black));
   }
   for (std::size_t colour = 1; colour < Colours / 2; ++colour) {
-    const TPixel& ground = calibration.Palette[colour];
-    shown += ground.Red + ground.Green + ground.Blue;
+    const TPixel& cell = calibration.Palette[colour];
+    shown += cell.Red + cell.Green + cell.Blue;
     drawn += glyphs[colour].Red + glyphs[colour].Green + glyphs[colour].Blue;
   }
   const double scale = drawn > 0 ? shown / drawn : 1;

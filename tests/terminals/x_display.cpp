@@ -17,6 +17,13 @@ extern char** environ;
 
 namespace {
 
+// ":20": a display's name. (Not ":" + ...: GCC 12 warns of an overlap there, -Wrestrict.)
+std::string NameOf(int number) {
+  std::string name = ":";
+  name += std::to_string(number);
+  return name;
+}
+
 constexpr int FirstDisplay = 20;
 constexpr int LastDisplay = 39;
 constexpr int StartMilliseconds = 20000;
@@ -26,7 +33,7 @@ constexpr int StartMilliseconds = 20000;
 pid_t StartServer(int number) {
   std::array<int, 2> ready{};
   if (pipe(ready.data()) != 0) return -1;
-  const std::string name = ":" + std::to_string(number);
+  const std::string name = NameOf(number);
   const std::string fd = std::to_string(ready[1]);
   std::vector<std::string> words = {"Xvfb", name, "-nolisten", "tcp", "-screen", "0",
                                     "1280x1024x24", "-displayfd", fd, "-nocursor",
@@ -60,23 +67,31 @@ pid_t StartServer(int number) {
 
 TXDisplay::TXDisplay() {
   for (int number = FirstDisplay; number <= LastDisplay && Server < 0; ++number) {
-    if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
+    if (std::filesystem::exists(std::string("/tmp/.X") + std::to_string(number) + "-lock"))
+      continue;
     // The tests beside this one try the same numbers at the same time: one takes each.
-    const std::string claim = "/tmp/blackjack-display-" + std::to_string(number) + ".lock";
+    const std::string claim =
+        std::string("/tmp/blackjack-display-") + std::to_string(number) + ".lock";
     Claim = open(claim.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (Claim >= 0 && flock(Claim, LOCK_EX | LOCK_NB) == 0) Server = StartServer(number);
-    if (Server > 0) {
-      DisplayName = ":" + std::to_string(number);
-    } else if (Claim >= 0) {
-      close(Claim);
-      Claim = -1;
+    const std::string name = NameOf(number);
+    // The server's own keys off, which the default keymap puts on keys of the key table: Ctrl+Alt
+    // with F1 to F12 switches consoles, Ctrl+Alt with keypad + and - the screen's mode. That it
+    // works shows the display usable too (a server that lost the race for it reported ready).
+    const std::string keymap = "setxkbmap -display " + name + " -option srvrkeys:none 2>/dev/null";
+    if (Server > 0 && std::system(keymap.c_str()) == 0) {
+      DisplayName = name;
+      setenv("DISPLAY", DisplayName.c_str(), 1);
+      return;
     }
+    if (Server > 0) {
+      kill(Server, SIGTERM);
+      waitpid(Server, nullptr, 0);
+      Server = -1;
+    }
+    if (Claim >= 0) close(Claim);
+    Claim = -1;
   }
-  if (Server <= 0) return;
-  setenv("DISPLAY", DisplayName.c_str(), 1);
-  // The server's own keys off, which the default keymap puts on keys of the key table: Ctrl+Alt
-  // with F1 to F12 switches consoles, Ctrl+Alt with keypad + and - the screen's mode.
-  [[maybe_unused]] const int status = std::system("setxkbmap -option srvrkeys:none");
 }
 
 TXDisplay::~TXDisplay() {
