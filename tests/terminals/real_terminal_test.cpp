@@ -142,12 +142,14 @@ struct TTableKey {
   std::string Typed;
 };
 
-// xdotool's name of a key as the README names it: "Ctrl+Shift+keypad +" is ctrl+shift+KP_Add.
+// xdotool's name of a key as the README names it: "Ctrl+Shift+keypad +" is ctrl+shift+KP_Add. The
+// keypad's digits as X has them with Num Lock off, as the display starts (KP_4 is the same key
+// with Num Lock on, and xdotool would press Shift for it).
 std::string Typed(const std::string& name) {
   static const std::map<std::string, std::string> Modifiers = {
       {"Ctrl", "ctrl"}, {"Alt", "alt"}, {"Shift", "shift"}};
   static const std::map<std::string, std::string> Keys = {{"keypad +", "KP_Add"},
-                                                          {"keypad 4", "KP_4"}};
+                                                          {"keypad 4", "KP_Left"}};
   std::string typed;
   std::string rest = name;
   for (std::size_t plus = rest.find('+'); plus != std::string::npos && plus > 0;
