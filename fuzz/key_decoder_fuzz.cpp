@@ -62,10 +62,10 @@ class TDecoderPair {
  public:
   TDecoderPair() { codes_.reserve(1024); }  // far more than a chunk gives, so never grown
 
-  void AddSequence(const std::string& bytes, TNamedKey key, TModifiers modifiers) {
-    chunked_.AddSequence(bytes, key, modifiers);
-    single_.AddSequence(bytes, key, modifiers);
-    heapBound_ += 2 * (bytes.size() + 128);
+  void AddSequence(const TKeyString& string) {
+    chunked_.AddSequence(string);
+    single_.AddSequence(string);
+    heapBound_ += 2 * (string.Bytes.size() + 128);
   }
 
   void Feed(std::string_view chunk, TMillis now) {
@@ -152,7 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(input.Bytes(input.Byte() % 8));
     const auto key = static_cast<TNamedKey>(input.Byte() % (static_cast<int>(TNamedKey::F12) + 1));
     const std::uint8_t bits = input.Byte();
-    decoders.AddSequence(bytes, key, {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0});
+    // Now and then a keypad key's string, by its final.
+    const char keypad = (bits & 8) != 0 ? KeypadKeys[(bits >> 4) % KeypadKeys.size()].Final : '\0';
+    decoders.AddSequence({bytes, key, {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0}, keypad});
   }
   TMillis now = 1000;
   while (!input.Empty()) {

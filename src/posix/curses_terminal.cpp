@@ -2,10 +2,10 @@
 // Before term.h, whose macros take the names of its members.
 #include "console/window.h"
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <optional>
 #include <string>
 
@@ -50,35 +49,6 @@ TTypeCheck CheckType() {
   const bool repeats = TerminfoString("rep") != nullptr;
   del_curterm(cur_term);
   return {placesCursor ? TTerminalProblem::None : TTerminalProblem::CannotPlaceCursor, repeats};
-}
-
-// Curses repeats a character with rep (the character and a count: 5 or 6 bytes for a card's row
-// of 9 blanks or 11 dashes) only when it started under a character set other than UTF-8, as rep
-// takes the character as one byte. So where the terminal repeats and the locale is UTF-8, curses
-// starts under the C library's plain one and the user's comes back at once: curses keeps the
-// choice, and takes the text as wide characters, which it sends in the user's character set.
-// What else it chose by the plain set: 8-bit characters as single bytes (put back below), and
-// its line drawing (the game draws none). A run of seven or more of one character between U+0080
-// and U+00FF would go out as one byte and a repeat, which a UTF-8 terminal cannot read: the game
-// draws none (its texts are ASCII but for U+2019). False where the user's locale could not come
-// back; curses then runs under the plain set.
-bool NewTerm(bool plainCharacters, SCREEN*& screen) {
-  if (!plainCharacters) {
-    errno = 0;
-    screen = newterm(nullptr, stdout, stdin);
-    return true;
-  }
-  const char* current = std::setlocale(LC_CTYPE, nullptr);
-  const std::string user = current != nullptr ? current : "";
-  std::setlocale(LC_CTYPE, "C");
-  errno = 0;
-  screen = newterm(nullptr, stdout, stdin);
-  const int error = errno;
-  const bool back = std::setlocale(LC_CTYPE, user.c_str()) != nullptr;
-  // newterm takes 8-bit characters as single bytes under the C locale; a UTF-8 start would not.
-  if (screen != nullptr && back) use_legacy_coding(0);
-  errno = error;
-  return back;
 }
 
 // The no-color.org convention: set and not empty.
@@ -125,29 +95,94 @@ void OfferCappedSize() {
   setenv("LINES", std::to_string(size->Rows).c_str(), 1);
 }
 
-// Until curses has once come back from endwin, it flushes its output after every cursor move: a
-// screen would go out as a write a row. So an endwin whose output goes nowhere takes it into a
-// suspension (the terminal modes that it sets, on a file that is not a terminal, stay as they
-// are). The first refresh comes back from it as from any suspension, and from then on a refresh
-// is one write. (A refresh here, to come back at once, would cost as much as drawing a screen.)
-// What curses wrote as it started goes nowhere too (nothing may send it before): that return
-// sends it again, and the alternate screen entered twice would save the cursor twice, losing the
-// shell's. No signal is let in while
-// standard output points elsewhere.
-void LeaveTheStartingState() {
-  sigset_t all;
-  sigset_t before;
-  sigfillset(&all);
-  sigprocmask(SIG_BLOCK, &all, &before);
-  const int saved = dup(STDOUT_FILENO);
-  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (saved >= 0 && nowhere >= 0 && dup2(nowhere, STDOUT_FILENO) == STDOUT_FILENO) {
-    endwin();
-    dup2(saved, STDOUT_FILENO);
+// While it lives, what goes to standard output goes into a memory file instead, and no signal
+// comes in: nothing in it can block, and a signal's restore must not write into the file. Where
+// no memory file can be had, nothing changes.
+class TCapture {
+ public:
+  TCapture() {
+    sigset_t all;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &before_);
+    std::fflush(stdout);
+    saved_ = dup(STDOUT_FILENO);
+    file_ = memfd_create("blackjack-output", MFD_CLOEXEC);
+    active_ = saved_ >= 0 && file_ >= 0 && dup2(file_, STDOUT_FILENO) == STDOUT_FILENO;
+    if (!active_) End();
   }
-  if (nowhere >= 0) close(nowhere);
-  if (saved >= 0) close(saved);
-  sigprocmask(SIG_SETMASK, &before, nullptr);
+  ~TCapture() {
+    End();
+    if (file_ >= 0) close(file_);
+  }
+  TCapture(const TCapture&) = delete;
+  TCapture& operator=(const TCapture&) = delete;
+
+  bool Active() const { return active_; }
+  // Standard output and the signals as they were; what was captured sent on to the terminal.
+  void Send() {
+    End();
+    std::array<char, 4096> chunk;
+    if (file_ < 0 || lseek(file_, 0, SEEK_SET) != 0) return;
+    for (ssize_t got = 0; (got = read(file_, chunk.data(), chunk.size())) > 0;) {
+      terminal_signals::Send({chunk.data(), static_cast<std::size_t>(got)});
+    }
+  }
+
+ private:
+  void End() {
+    if (saved_ < 0) return;
+    if (active_) dup2(saved_, STDOUT_FILENO);
+    close(saved_);
+    saved_ = -1;
+    sigprocmask(SIG_SETMASK, &before_, nullptr);
+  }
+
+  sigset_t before_{};
+  int saved_ = -1;
+  int file_ = -1;
+  bool active_ = false;
+};
+
+// Curses' end, its output going nowhere: at a stop with nothing sent since the start or the
+// resume, and once as it starts. Until curses has once come back from endwin, it flushes its
+// output after every cursor move: a screen would go out as a write a row. So an endwin whose
+// output goes nowhere takes it into a suspension (the terminal modes that it sets, on a file that
+// is not a terminal, stay as they are). The first refresh comes back from it as from any
+// suspension, and from then on a refresh is one write. (A refresh here, to come back at once, would
+// cost as much as drawing a screen.) What curses wrote as it started goes nowhere too (nothing may
+// send it before): that return sends it again, and the alternate screen entered twice would save
+// the cursor twice, losing the shell's.
+void EndNowhere() {
+  const TCapture nowhere;
+  endwin();
+}
+
+// xterm's metaSendsEscape (mode 1036): Alt+1 as ESC 1, not as 1 with the eighth bit, which a UTF-8
+// terminal sends as a character of its own. Saved and set for the run, and the terminal's own
+// setting put back at its end (XTSAVE, XTRESTORE). Other terminals ignore all three, or take the
+// save for DECSC (st): sent before the alternate screen saves the cursor, that saves the same
+// place, and the restore goes to the alternate screen.
+constexpr char MetaSendsEscape[] = "\033[?1036s\033[?1036h";
+constexpr char MetaRestore[] = "\033[?1036r";
+
+// A terminfo string as a terminal takes it: without its padding ($<5>), which no terminal that
+// the game can use needs. Empty where the terminal has none.
+std::string Unpadded(const char* bytes) {
+  std::string text;
+  for (const char* at = bytes; at != nullptr && *at != 0; ++at) {
+    if (at[0] == '$' && at[1] == '<') {
+      if (const char* end = std::strchr(at, '>')) {
+        at = end;
+        continue;
+      }
+    }
+    text += *at;
+  }
+  return text;
+}
+
+std::string Capability(const char* name) {
+  return Unpadded(TerminfoString(name));
 }
 
 // The user's locale. One category that names a missing locale makes LC_ALL fail as a whole; the
@@ -187,8 +222,8 @@ TTerminalProblem TCursesTerminal::Start() {
   if (type.Problem != TTerminalProblem::None) return type.Problem;
   OfferCappedSize();
   terminal_signals::MarkTaken(true);  // from here on, curses may change the terminal
-  SCREEN* screen = nullptr;
-  if (!NewTerm(utf8_ && type.Repeats, screen)) utf8_ = false;
+  errno = 0;
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     const int error = errno;
     terminal_signals::MarkTaken(false);
@@ -216,27 +251,69 @@ TTerminalProblem TCursesTerminal::Start() {
     whiteOnBlackPaired_ = COLOR_PAIRS > combinations;
     FreePairZero();
   }
-  LeaveTheStartingState();
-  // Each change of the modes, and of the keypad's, sends what curses has written first: only
-  // now, when that went nowhere.
+  EndNowhere();
+  // Each change of the modes sends what curses has written first: only now, when that went
+  // nowhere. The keypad's mode is ours to set (Begin); curses' keypad would send it at once.
   raw();
   noecho();
   nonl();
-  keypad(stdscr, FALSE);  // keys are decoded by our own reader
   shownAttr_ = -1;
+  PrepareUndo();
   Confine();
   return TTerminalProblem::None;
 }
 
+// What a signal's restore sends once anything has gone out: the undo of Begin and of what curses
+// sent since, as curses' own end does it.
+void TCursesTerminal::PrepareUndo() {
+  undoRows_ = size_.Rows;
+  std::string undo = MetaRestore + Capability("rmkx") + Capability("sgr0");
+  if (colours_ > 0) undo += Capability("op");
+  undo += Capability("cnorm");
+  if (alternateScreen_) {
+    undo += Capability("rmcup");
+  } else if (const char* place = TerminfoString("cup")) {
+    undo += Unpadded(tiparm(place, size_.Rows - 1, 0));  // the shell's prompt below the table
+  }
+  terminal_signals::PrepareUndo(undo);
+}
+
+// The first bytes since the start or a resume: the keypad in the mode that terminfo's key strings
+// are (smkx), Alt as an ESC, and all that curses sends as it comes back with the first screen, in
+// one write, so that a signal's restore sends the undo from its first byte and nothing before.
+void TCursesTerminal::Begin() {
+  terminal_signals::PauseIfAsked();
+  TCapture first;
+  const std::string modes = MetaSendsEscape + Capability("smkx");
+  if (first.Active()) {
+    [[maybe_unused]] auto written = write(STDOUT_FILENO, modes.data(), modes.size());
+  } else {
+    terminal_signals::Send(modes);  // and curses sends the rest itself
+  }
+  refresh();
+  ShowCursor(cursorWanted_);
+  first.Send();
+  begun_ = true;
+}
+
 void TCursesTerminal::Stop() {
   if (!started_ || stopped_) return;
-  // Where the screen stays, curses' exit goes to the terminal's own bottom row.
-  if (!alternateScreen_) Unconfine();
-  ShowCursor(1);
-  endwin();
+  if (begun_) {
+    // Where the screen stays, curses' exit goes to the terminal's own bottom row.
+    if (!alternateScreen_) Unconfine();
+    terminal_signals::Send(MetaRestore);
+    ShowCursor(1);
+    endwin();
+  } else {
+    // Nothing went out since the start or the resume: curses' end goes nowhere, and only the
+    // modes come back.
+    EndNowhere();
+    terminal_signals::GiveBackModes();
+  }
   RestoreInput();
   terminal_signals::MarkTaken(false);
   stopped_ = true;
+  begun_ = false;
 }
 
 void TCursesTerminal::Leave(std::uint8_t attr) {
@@ -387,23 +464,7 @@ void TCursesTerminal::Put(int column, int row, std::string_view text, std::uint8
     attr_set(style.Video, style.Pair, nullptr);
     shownAttr_ = attr;
   }
-  // The rest as wide characters, read in the user's character set whatever curses started in;
-  // curses reads up to a null.
-  std::array<wchar_t, TWindow::MaxColumns + 1> wide;
-  std::size_t count = 0;
-  std::mbstate_t state{};
-  for (std::size_t at = 0; at < text.size() && count < TWindow::MaxColumns; ++count) {
-    const std::size_t used = std::mbrtowc(&wide[count], text.data() + at, text.size() - at, &state);
-    if (used == 0 || used > text.size() - at) {  // a null, or no character (-1, -2)
-      wide[count] = L'?';
-      state = {};
-      ++at;
-      continue;
-    }
-    at += used;
-  }
-  wide[count] = L'\0';
-  mvaddnwstr(row - 1, column - 1, wide.data(), static_cast<int>(count));
+  mvaddnstr(row - 1, column - 1, text.data(), static_cast<int>(text.size()));
 }
 
 const TCursesTerminal::TCursesStyle& TCursesTerminal::StyleOf(std::uint8_t attr) {
@@ -419,10 +480,12 @@ const TCursesTerminal::TCursesStyle& TCursesTerminal::StyleOf(std::uint8_t attr)
 
 void TCursesTerminal::PlaceCursor(int column, int row, bool visible) {
   if (visible) TakeExtent(column, row, "x", StartAttribute);
-  cursor_ = {column, row};
-  // A hidden cursor may stay wherever the last cell left it: no move is sent for it.
-  leaveok(stdscr, visible ? FALSE : TRUE);
-  ShowCursor(visible ? 1 : 0);
+  // A hidden cursor waits at the top: where it sits low, a terminal that shrinks and grows
+  // scrolls the shell's screen to keep its row in view, and the shell's lines are lost. Curses
+  // moves it there only at the end of a refresh that drew anything (3 bytes).
+  cursor_ = visible ? TPlace{column, row} : TPlace{1, 1};
+  cursorWanted_ = visible ? 1 : 0;
+  if (begun_) ShowCursor(cursorWanted_);
 }
 
 void TCursesTerminal::ShowCursor(int visibility) {
@@ -433,9 +496,13 @@ void TCursesTerminal::ShowCursor(int visibility) {
 }
 
 void TCursesTerminal::Flush() {
-  // The cells written since the cursor was placed moved curses' own cursor: a shown one goes
-  // where the window has it.
-  if (cursorVisibility_ == 1) move(cursor_.Row - 1, cursor_.Column - 1);
+  // The cells written since the cursor was placed moved curses' own cursor.
+  move(cursor_.Row - 1, cursor_.Column - 1);
+  if (size_.Rows != undoRows_) PrepareUndo();
+  if (!begun_) {
+    Begin();
+    return;
+  }
   refresh();
 }
 

@@ -48,12 +48,15 @@ class TCursesTerminal : public TTerminalBackEnd {
   short PairFor(const TTextStyle& style);
   void FreePairZero();
   void ShowCursor(int visibility);  // 0 hidden, 1 normal
+  void PrepareUndo();
+  void Begin();
   // Curses sets the modes of the output's terminal; keys read from another one need them too.
   void SetInputRaw();
   void RestoreInput();
 
   bool started_ = false;
   bool stopped_ = false;  // curses is ended for now (a suspension) or for good
+  bool begun_ = false;    // anything went out since the start or the resume
   bool utf8_ = false;
   bool alternateScreen_ = false;
   bool sizeKnown_ = false;  // the terminal reported its size (else curses took terminfo's)
@@ -75,6 +78,8 @@ class TCursesTerminal : public TTerminalBackEnd {
   std::array<TCursesStyle, 256> styles_{};
   int shownAttr_ = -1;  // the attribute curses writes in now; -1: not known
   int cursorVisibility_ = -1;
+  int cursorWanted_ = 1;
+  int undoRows_ = 0;  // the rows that the signals' undo was made for
   struct TPlace {
     int Column = 1, Row = 1;
   } cursor_;                    // where PlaceCursor put the cursor

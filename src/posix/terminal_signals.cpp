@@ -6,7 +6,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <span>
 
@@ -21,6 +23,7 @@ volatile std::sig_atomic_t suspend = 0;
 volatile std::sig_atomic_t waiting = 0;
 volatile std::sig_atomic_t continued = 0;
 volatile std::sig_atomic_t taken = 0;  // curses has the terminal: its modes, maybe its screen
+volatile std::sig_atomic_t sent = 0;   // and bytes have gone out to it since it was taken
 volatile std::sig_atomic_t lateStatus = 0;
 volatile std::sig_atomic_t closed = 0;
 sigset_t waitMask;
@@ -48,9 +51,15 @@ std::array<TSavedFlags, 2> savedFlags{{{STDIN_FILENO, -1}, {STDOUT_FILENO, -1}}}
 // The handlers of fatal signals run here, so that a stack overflow can still restore.
 std::array<char, std::size_t{64} * 1024> alternateStack;
 
-// What an xterm-like terminal needs to be usable again: normal colours, the cursor, the normal
-// screen.
-constexpr char ResetString[] = "\033[0m\033[?25h\033[?1049l\r\n";
+// The undo of what the program sends a terminal it has taken, in the terminal's own strings, made
+// before the first byte goes out. Two of them, so that a new one is made while a handler may read
+// the other.
+struct TUndo {
+  std::array<char, 1024> Bytes;
+  std::size_t Size;
+};
+std::array<TUndo, 2> undos{};
+volatile std::sig_atomic_t undoShown = 0;  // the one a handler sends
 
 // Signals that stop the program; it ends with the status 128 + the signal.
 constexpr int StopSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
@@ -102,16 +111,16 @@ void PutBackFlags() {
 void RestoreWithoutBlocking() {
   if (taken != 0 && InForeground()) {
     const int flags = fcntl(STDOUT_FILENO, F_GETFL);
-    if (flags >= 0 && fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK) == 0) {
-      [[maybe_unused]] auto written = write(STDOUT_FILENO, ResetString, sizeof ResetString - 1);
+    const TUndo& undo = undos[static_cast<std::size_t>(undoShown)];
+    if (sent != 0 && flags >= 0 && fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK) == 0) {
+      [[maybe_unused]] auto written = write(STDOUT_FILENO, undo.Bytes.data(), undo.Size);
       // The flag belongs to the file description, which the shell shares.
       fcntl(STDOUT_FILENO, F_SETFL, flags);
     }
     tcflush(STDIN_FILENO, TCIFLUSH);  // keys typed for the program are not the shell's
-    for (const TSavedModes& saved : savedModes) {
-      if (saved.Saved) tcsetattr(saved.File, TCSANOW, &saved.Modes);
-    }
+    GiveBackModes();
     taken = 0;
+    sent = 0;
   }
   PutBackFlags();
 }
@@ -256,7 +265,67 @@ void EndWithin(int millis, int status) {
 }
 
 void MarkTaken(bool held) {
+  if (!held) sent = 0;
   taken = held ? 1 : 0;
+}
+
+void GiveBackModes() {
+  for (const TSavedModes& saved : savedModes) {
+    if (saved.Saved) tcsetattr(saved.File, TCSANOW, &saved.Modes);
+  }
+}
+
+void PrepareUndo(std::string_view bytes) {
+  const auto next = static_cast<std::size_t>(1 - undoShown);
+  TUndo& undo = undos[next];
+  undo.Size = std::min(bytes.size(), undo.Bytes.size());
+  std::copy_n(bytes.begin(), undo.Size, undo.Bytes.begin());
+  undoShown = static_cast<std::sig_atomic_t>(next);
+}
+
+void Send(std::string_view bytes) {
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  while (!bytes.empty()) {
+    if (sent != 0) {
+      const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+      if (written < 0 && errno != EINTR) return;
+      if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+      continue;
+    }
+    // Until a byte is out, a signal finds nothing to undo: the wait for room lets them in, the
+    // write that may send the first byte (which never blocks) holds them back.
+    pollfd room{STDOUT_FILENO, POLLOUT, 0};
+    if (poll(&room, 1, -1) < 0 && errno != EINTR) return;
+    sigprocmask(SIG_BLOCK, &all, &before);
+    const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+    ssize_t written = -1;
+    int error = EAGAIN;
+    if (flags >= 0 && fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK) == 0) {
+      written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+      error = errno;
+      fcntl(STDOUT_FILENO, F_SETFL, flags);
+    }
+    if (written > 0) {
+      sent = 1;
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    if (written < 0 && error != EAGAIN && error != EINTR) return;
+  }
+}
+
+void PauseIfAsked() {
+  const char* path = std::getenv("BLACKJACK_PAUSE_BEFORE_OUTPUT");
+  if (path == nullptr || *path == 0) return;
+  const int fifo = open(path, O_WRONLY | O_CLOEXEC);
+  if (fifo >= 0) {
+    [[maybe_unused]] auto written = write(fifo, "paused\n", 7);
+    close(fifo);
+  }
+  // Only a signal that ends the process comes in here: the others are held outside the key wait.
+  for (;;) pause();
 }
 
 bool TerminalWasClosed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <csignal>
+#include <string_view>
 
 // Signals reach the program through these flags, which the key reader looks at while it waits.
 // A stop signal that comes while the program is busy (it may be blocked writing to a terminal
@@ -28,8 +29,19 @@ int StopSignal();
 // Whether the SIGHUP that came was the terminal's closing: the program then ends with status 1.
 bool TerminalWasClosed();
 // Whether curses holds the terminal now (its modes, maybe its screen): only then does a signal's
-// or an exit's restore touch it.
+// or an exit's restore touch it. Given back, the terminal has been sent nothing since.
 void MarkTaken(bool held);
+// The terminals' modes as they were before curses, at once.
+void GiveBackModes();
+// The bytes that undo what is sent to the taken terminal (its modes, cursor, colours and screen),
+// which a restore sends once anything has gone out; made before then, or anew at any time.
+void PrepareUndo(std::string_view bytes);
+// Writes bytes to the taken terminal (blocking, as curses does): from the first that goes out, a
+// restore sends the undo, and before it nothing.
+void Send(std::string_view bytes);
+// Where BLACKJACK_PAUSE_BEFORE_OUTPUT names a FIFO (the tests'), writes "paused" to it and waits
+// for a signal to end the process: the pause before the first byte of a start or a resume.
+void PauseIfAsked();
 // The orderly end from here on may block in a terminal that takes no output: after millis, the
 // restore that never blocks ends the process with status.
 void EndWithin(int millis, int status);

@@ -5,6 +5,8 @@
 #include <curses.h>
 #include <term.h>
 
+#include "terminal/terminal_family.h"
+
 namespace {
 
 struct TTerminfoKey {
@@ -33,16 +35,6 @@ constexpr TTerminfoKey TerminfoKeys[] = {
     {"kEND", TNamedKey::End, Shift},
 };
 
-// kf1..kf12, then xterm's shifted, Ctrl and Alt function keys. kf37..kf48 are Ctrl+Shift, which a
-// PC does not tell apart from Ctrl.
-struct TFunctionKeyBank {
-  int First;
-  TModifiers Modifiers;
-};
-constexpr TFunctionKeyBank FunctionKeyBanks[] = {
-    {1, NoModifiers}, {13, Shift}, {25, Ctrl}, {49, Alt}};
-constexpr int FunctionKeys = 12;
-
 }  // namespace
 
 const char* TerminfoString(const char* capability) {
@@ -53,18 +45,27 @@ const char* TerminfoString(const char* capability) {
 }
 
 std::vector<TKeyString> TerminfoKeyStrings() {
+  // The entry's names, which setupterm and newterm copy into ttytype.
+  const TTerminalFamily& family = FamilyOfEntry(ttytype);
   std::vector<TKeyString> strings;
+  for (const TFamilyKey& key : family.Keys) {
+    strings.push_back({std::string(key.Bytes), key.Key, key.Modifiers});
+  }
+  for (const TFamilyKeypadKey& key : family.Keypad) {
+    strings.push_back({.Bytes = std::string(key.Bytes), .Keypad = key.Final});
+  }
   for (const TTerminfoKey& entry : TerminfoKeys) {
     if (const char* bytes = TerminfoString(entry.Capability)) {
       strings.push_back({bytes, entry.Key, entry.Modifiers});
     }
   }
-  for (const TFunctionKeyBank& bank : FunctionKeyBanks) {
-    for (int f = 0; f < FunctionKeys; ++f) {
-      const std::string name = "kf" + std::to_string(bank.First + f);
+  // The numbered function keys, kf1 and up, as the terminal's family numbers them.
+  for (const TFunctionKeyRun& run : family.FunctionKeys) {
+    for (int f = 0; f < run.Count; ++f) {
+      const std::string name = "kf" + std::to_string(run.First + f);
       if (const char* bytes = TerminfoString(name.c_str())) {
-        const auto key = static_cast<TNamedKey>(static_cast<int>(TNamedKey::F1) + f);
-        strings.push_back({bytes, key, bank.Modifiers});
+        const auto key = static_cast<TNamedKey>(static_cast<int>(run.Key) + f);
+        strings.push_back({bytes, key, run.Modifiers});
       }
     }
   }

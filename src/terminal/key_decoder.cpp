@@ -36,20 +36,25 @@ TModifiers ModifiersOf(const std::vector<int>& numbers, std::size_t at) {
   return TModifiers::FromParameter(at < numbers.size() ? numbers[at] : 1);
 }
 
-// The second code of a CSI key sequence that ends in final, after its parameters.
-std::optional<std::uint8_t> CsiCode(char final, const std::vector<int>& numbers) {
+// The second code of a CSI key sequence that ends in final, after its parameters, with the
+// modifiers held besides (Alt, from an ESC before it).
+std::optional<std::uint8_t> CsiCode(char final, const std::vector<int>& numbers,
+                                    TModifiers besides) {
   if (final == 'Z') return ShiftTabCode;
   if (const TFinalKey* letter = FindRow(LetterFinals, &TFinalKey::Final, final)) {
-    return ExtendedCode(letter->Key, ModifiersOf(numbers, 1));
+    // The modifier is the second parameter, or the only one where xterm leaves the first out
+    // (CSI 5 D, with modifyCursorKeys at 0).
+    return ExtendedCode(letter->Key,
+                        Combined(ModifiersOf(numbers, numbers.size() == 1 ? 0 : 1), besides));
   }
   if (const TFinalKey* arrow = FindRow(RxvtCsiArrows, &TFinalKey::Final, final)) {
-    return ExtendedCode(arrow->Key, arrow->Carried);
+    return ExtendedCode(arrow->Key, Combined(arrow->Carried, besides));
   }
   const TNumberedFinal* numberedFinal = FindRow(NumberedFinals, &TNumberedFinal::Final, final);
   const TNumberedKey* numbered = FindRow(NumberedKeys, &TNumberedKey::Number, numbers[0]);
   if (numberedFinal == nullptr || numbered == nullptr) return std::nullopt;
-  return ExtendedCode(numbered->Key, Combined(Combined(ModifiersOf(numbers, 1), numbered->Carried),
-                                              numberedFinal->Carried));
+  const TModifiers carried = Combined(numbered->Carried, numberedFinal->Carried);
+  return ExtendedCode(numbered->Key, Combined(Combined(ModifiersOf(numbers, 1), carried), besides));
 }
 
 // What may follow ESC to start more than an Alt key, and how long after the ESC it may come.
@@ -103,9 +108,12 @@ bool IsFinalByte(char c) {
 
 }  // namespace
 
-void TKeyDecoder::AddSequence(const std::string& bytes, TNamedKey key, TModifiers modifiers) {
+void TKeyDecoder::AddSequence(const TKeyString& string) {
+  const std::string& bytes = string.Bytes;
   if (bytes.size() < 2 || static_cast<std::uint8_t>(bytes[0]) != Esc) return;
-  terminalKeys_[bytes] = ExtendedCode(key, modifiers);
+  const TKeypadKey* keypad = string.Keypad != 0 ? FindKeypadKey(string.Keypad) : nullptr;
+  if (string.Keypad != 0 && keypad == nullptr) return;
+  terminalKeys_[bytes] = {string.Key, string.Modifiers, keypad};
 }
 
 void TKeyDecoder::Feed(std::string_view bytes, TMillis now) {
@@ -137,8 +145,20 @@ void TKeyDecoder::FeedByte(std::uint8_t byte, TMillis now) {
     Swallow(byte, now, previous);
     return;
   }
-  if (pending_.size() == 1 && byte != Esc &&
-      now - std::min(previous, now) >= WindowAfterEscape(static_cast<char>(byte))) {
+  const TMillis sinceEscape = now - std::min(previous, now);
+  if (pending_.size() == 1 && byte == Esc) {
+    // A second ESC: the first is the Escape key, or, just before it, Alt for the key that this
+    // one starts.
+    EscapeBefore();
+    if (sinceEscape >= EscapeWindow) {
+      codes_.push_back(Esc);
+    } else {
+      altBefore_ = true;
+    }
+    return;
+  }
+  if (pending_.size() == 1 && sinceEscape >= WindowAfterEscape(static_cast<char>(byte))) {
+    EscapeBefore();
     codes_.push_back(Esc);  // too late to belong to the ESC, which was the Escape key
     pending_.clear();
   }
@@ -163,6 +183,7 @@ void TKeyDecoder::FeedByte(std::uint8_t byte, TMillis now) {
   if (overlong_) codes_.resize(decoded);
   pending_.clear();
   overlong_ = false;
+  altBefore_ = false;
   // A byte that cannot belong to the sequence: what came before it is dropped, and the byte
   // starts afresh.
   if (verdict == TVerdict::Abandon) FeedByte(byte, now);
@@ -191,9 +212,26 @@ void TKeyDecoder::Extended(std::uint8_t code) {
   codes_.push_back(code);
 }
 
+void TKeyDecoder::Named(TNamedKey key, TModifiers modifiers) {
+  Extended(ExtendedCode(key, Combined(modifiers, Besides())));
+}
+
+TModifiers TKeyDecoder::Besides() const {
+  return altBefore_ ? Alt : NoModifiers;
+}
+
+void TKeyDecoder::EscapeBefore() {
+  if (altBefore_) codes_.push_back(Esc);
+  altBefore_ = false;
+}
+
 TKeyDecoder::TVerdict TKeyDecoder::Settle() {
   if (const auto known = terminalKeys_.find(pending_); known != terminalKeys_.end()) {
-    Extended(known->second);
+    if (known->second.Keypad != nullptr) {
+      Keypad(*known->second.Keypad, Besides());
+    } else {
+      Named(known->second.Key, known->second.Modifiers);
+    }
     return TVerdict::Done;
   }
   const auto longer = terminalKeys_.lower_bound(pending_);
@@ -206,15 +244,12 @@ TKeyDecoder::TVerdict TKeyDecoder::Settle() {
       case TIntroduced::Ss3:
         return SettleSs3();
       case TIntroduced::String:
+        EscapeBefore();
         reports_.Start(TReportFilter::TKind::String);
         return TVerdict::Done;
     }
   }
-  if (static_cast<std::uint8_t>(pending_[1]) == Esc) {
-    codes_.push_back(Esc);  // Escape pressed twice: the first one is the Escape key
-    pending_.erase(0, 1);
-    return TVerdict::Wait;
-  }
+  EscapeBefore();
   if (const auto code = AltCode(static_cast<std::uint8_t>(pending_[1]))) Extended(*code);
   return TVerdict::Done;
 }
@@ -228,20 +263,21 @@ TKeyDecoder::TVerdict TKeyDecoder::SettleCsi() {
   if (IsParameterByte(last) || (IsIntermediateByte(last) && !rxvtFinal)) return TVerdict::Wait;
   if (!IsFinalByte(last) && !rxvtFinal) return TVerdict::Abandon;
   if (const TReportStart* report = FindRow(ReportStarts, &TReportStart::Body, body)) {
+    EscapeBefore();
     reports_.Start(report->Swallow);
     return TVerdict::Done;
   }
   // Private or intermediate bytes among the parameters make it no key.
   const std::vector<int> numbers = Parameters(body.substr(0, body.size() - 1));
   if (numbers.empty()) return TVerdict::Done;
-  if (const auto code = CsiCode(last, numbers)) Extended(*code);
+  if (const auto code = CsiCode(last, numbers, Besides())) Extended(*code);
   return TVerdict::Done;
 }
 
 TKeyDecoder::TVerdict TKeyDecoder::SettleLinuxFunctionKey(std::string_view after) {
   if (after.empty()) return TVerdict::Wait;
   if (const TFinalKey* key = FindRow(LinuxFunctionFinals, &TFinalKey::Final, after[0])) {
-    Extended(ExtendedCode(key->Key, key->Carried));
+    Named(key->Key, key->Carried);
   }
   return TVerdict::Done;
 }
@@ -257,11 +293,11 @@ TKeyDecoder::TVerdict TKeyDecoder::SettleSs3() {
   const std::vector<int> numbers = Parameters(body.substr(0, body.size() - 1));
   const TModifiers modifiers = ModifiersOf(numbers, numbers.empty() ? 0 : numbers.size() - 1);
   if (const TFinalKey* letter = FindRow(LetterFinals, &TFinalKey::Final, last)) {
-    Extended(ExtendedCode(letter->Key, modifiers));
+    Named(letter->Key, modifiers);
   } else if (const TFinalKey* arrow = FindRow(RxvtSs3Arrows, &TFinalKey::Final, last)) {
-    Extended(ExtendedCode(arrow->Key, arrow->Carried));
+    Named(arrow->Key, arrow->Carried);
   } else if (const TKeypadKey* keypad = FindKeypadKey(last)) {
-    Keypad(*keypad, modifiers);
+    Keypad(*keypad, Combined(modifiers, Besides()));
   }
   return TVerdict::Done;
 }
@@ -278,11 +314,14 @@ void TKeyDecoder::TimeOut() {
   if (reports_.Active()) {
     reports_.Stop();  // a report cut short: what came of it is dropped
   } else if (pending_.size() == 1) {
+    EscapeBefore();
     codes_.push_back(Esc);  // a lone ESC is the Escape key
   } else if (pending_.size() == 2) {
     // ESC [ or ESC O that went no further: Alt with that key.
+    EscapeBefore();
     if (const auto code = AltCode(static_cast<std::uint8_t>(pending_[1]))) Extended(*code);
   }
   pending_.clear();
   overlong_ = false;
+  altBefore_ = false;
 }

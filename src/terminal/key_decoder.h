@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "terminal/key_string.h"
 #include "terminal/pc_keys.h"
 #include "terminal/report_filter.h"
 
@@ -15,7 +16,9 @@
 // gives 0 and then its extended code. It is fed bytes and the time, and keeps no clock itself.
 //
 // ESC starts a sequence. Followed within EscapeWindow by a byte, it is Alt with that key; a later
-// byte is a key of its own after the Escape key. A [ or O, or the start of a control string, may
+// byte is a key of its own after the Escape key. An ESC within EscapeWindow before a key's
+// sequence is Alt with that key (rxvt and PuTTY send Alt+F7 so); before anything else, it is
+// the Escape key. A [ or O, or the start of a control string, may
 // come later still, within SequenceWindow, since a slow link splits what the terminal sent at once;
 // alone, ESC is the Escape key once that window has closed. CSI (ESC [) and SS3 (ESC O) sequences
 // of the xterm family, rxvt and the Linux console are decoded; one that is not known is swallowed
@@ -31,7 +34,7 @@ class TKeyDecoder {
   static constexpr TMillis SequenceWindow = 500;
 
   // A key string of the terminal's own (from its terminfo entry), recognised before any other.
-  void AddSequence(const std::string& bytes, TNamedKey key, TModifiers modifiers = {});
+  void AddSequence(const TKeyString& string);
 
   void Feed(std::string_view bytes, TMillis now);
   // Lets time pass: a sequence whose window has closed is settled.
@@ -48,6 +51,11 @@ class TKeyDecoder {
   void FeedByte(std::uint8_t byte, TMillis now);
   void Plain(std::uint8_t byte);
   void Extended(std::uint8_t code);
+  void Named(TNamedKey key, TModifiers modifiers);
+  // The modifiers that an ESC just before the pending sequence adds: Alt, or none.
+  TModifiers Besides() const;
+  // That ESC as the Escape key, where the sequence turned out to be no key's.
+  void EscapeBefore();
   TVerdict Settle();
   TVerdict SettleCsi();
   TVerdict SettleLinuxFunctionKey(std::string_view after);
@@ -59,8 +67,14 @@ class TKeyDecoder {
   void Swallow(std::uint8_t byte, TMillis now, TMillis previous);
 
   TReportFilter reports_;
-  std::string pending_;    // an unfinished sequence, from its ESC
-  bool overlong_ = false;  // the pending sequence grew too long and will be dropped
+  std::string pending_;     // an unfinished sequence, from its ESC
+  bool overlong_ = false;   // the pending sequence grew too long and will be dropped
+  bool altBefore_ = false;  // an ESC came just before the pending sequence's
   TMillis lastByte_ = 0;
-  std::map<std::string, std::uint8_t, std::less<>> terminalKeys_;
+  struct TTerminalKey {
+    TNamedKey Key;
+    TModifiers Modifiers;
+    const TKeypadKey* Keypad;
+  };
+  std::map<std::string, TTerminalKey, std::less<>> terminalKeys_;
 };

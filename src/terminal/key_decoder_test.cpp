@@ -112,6 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
         TTimedCase{"Ctrl+Left, its parameter at once, its end late",
                    {{0, "\x1b"}, {10, "[1;"}, {300, "5D"}},
                    {0, 115}},
+        TTimedCase{"Escape, then Up after the escape window",
+                   {{0, "\x1b"}, {TKeyDecoder::EscapeWindow, "\x1b[A"}},
+                   {control_code::Escape, 0, 72}},
+        TTimedCase{
+            "Alt+F7 as ESC and F7, the sequence late", {{0, "\x1b\x1b"}, {Late, "[18~"}}, {0, 110}},
+        TTimedCase{"Alt+F7 as ESC and F7, the second ESC late in the escape window",
+                   {{0, "\x1b"}, {AltLate, "\x1b[18~"}},
+                   {0, 110}},
+        TTimedCase{"Escape twice, slowly",
+                   {{0, "\x1b"}, {200, "\x1b"}},
+                   {control_code::Escape, control_code::Escape}},
         TTimedCase{"Alt+[ held back", {{0, "\x1b"}, {100, "["}}, {0, 26}},
         TTimedCase{"Alt+Shift+O held back", {{0, "\x1b"}, {100, "O"}}, {0, 24}}),
     TimedName);
@@ -154,10 +165,12 @@ TEST(KeyDecoder, AnUnfinishedSequenceIsDroppedWhenItsWindowCloses) {
 
 TEST(KeyDecoder, TheTerminalsOwnKeyStringsComeFirst) {
   TKeyDecoder decoder;
-  decoder.AddSequence("\x1b[15;9~", TNamedKey::F5, Ctrl);
-  decoder.AddSequence("\x1bOx", TNamedKey::Up);  // shadows keypad 8
-  decoder.Feed("\x1b[15;9~\x1bOx", 0);
-  EXPECT_EQ(Drain(decoder), (TCodes{0, 98, 0, 72}));
+  decoder.AddSequence({"\x1b[15;9~", TNamedKey::F5, Ctrl});
+  decoder.AddSequence({"\x1bOx", TNamedKey::Up, NoModifiers});       // shadows keypad 8
+  decoder.AddSequence({"\x1bOl", TNamedKey::Up, NoModifiers, 'k'});  // PuTTY's keypad +
+  decoder.AddSequence({"\x1bOz", TNamedKey::Up, NoModifiers, 'z'});  // no keypad key: ignored
+  decoder.Feed("\x1b[15;9~\x1bOx\x1bOl\x1b\x1bOl\x1bOz", 0);
+  EXPECT_EQ(Drain(decoder), (TCodes{0, 98, 0, 72, '+', 0, 78}));
 }
 
 TEST(KeyDecoder, AStringIsSettledByItsDeadline) {

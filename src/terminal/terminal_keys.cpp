@@ -7,7 +7,7 @@ TTerminalKeys::TTerminalKeys(TTerminalInput& input, TTerminalSession& session,
                              std::span<const TKeyString> keyStrings)
     : input_(input), session_(session), presenter_(presenter), window_(window) {
   for (const TKeyString& string : keyStrings) {
-    decoder_.AddSequence(string.Bytes, string.Key, string.Modifiers);
+    decoder_.AddSequence(string);
   }
 }
 

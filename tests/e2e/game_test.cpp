@@ -2,6 +2,8 @@
 // same keys and seed holds.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "e2e/helpers.h"
 #include "e2e/pty_session.h"
 #include "posix/idle_marker.h"
@@ -76,31 +78,32 @@ TEST(Game, WholeRoundsShowWhatTheModelHolds) {
     typed += keys;
     TypeBytes(game, keys);
     EXPECT_TRUE(ShowsTheModel(game, typed, seed)) << "after " << typed;
+    // Hidden, the cursor waits at the top, where a resize cannot scroll the shell's lines away.
+    EXPECT_FALSE(game.CursorVisible()) << "after " << typed;
+    EXPECT_EQ(game.CursorRow(), 1) << "after " << typed;
   }
   game.Send("x");
   EXPECT_EQ(game.WaitExit(), 0);
 }
 
-// A run of one character goes out as the character and a repeat (rep) where the terminal has
-// one, under UTF-8 too; the screens are the model's either way.
-TEST(Game, RunsGoOutAsRepeatsWhereTheTerminalHasThem) {
+// A terminal type can claim rep (CSI n b) where the terminal ignores it (rxvt-unicode, mosh and
+// others under xterm-256color), and a repeat would tear the cards: under UTF-8, curses sends none.
+// Under a one-byte character set it still does, which shows that the search would find one.
+TEST(Game, NoRepeatGoesOutUnderUtf8) {
   struct TCase {
-    const char* Term;
     const char* Locale;
     bool Repeats;
   };
   const std::uint32_t seed = 20220901;
-  for (const TCase& c :
-       {TCase{"xterm-256color", "C.UTF-8", true}, TCase{"xterm-256color", "C", true},
-        TCase{"screen-256color", "C.UTF-8", false}}) {
-    const std::string name = std::string(c.Term) + " " + c.Locale;
-    TPtySession game = Game({.Term = c.Term, .Locale = c.Locale}, std::to_string(seed));
-    ASSERT_TRUE(game.WaitIdle()) << name;
-    TypeBytes(game, "\rd");
-    EXPECT_TRUE(ShowsTheModel(game, "\rd", seed)) << name;
-    EXPECT_EQ(game.Output().find("-\x1b[10b") != std::string::npos, c.Repeats) << name;
+  const std::regex repeat("\x1b\\[[0-9]+b");
+  for (const TCase& c : {TCase{"C.UTF-8", false}, TCase{"C", true}}) {
+    TPtySession game = Game({.Term = "xterm-256color", .Locale = c.Locale}, std::to_string(seed));
+    ASSERT_TRUE(game.WaitIdle()) << c.Locale;
+    TypeBytes(game, "\rdhs");
+    EXPECT_TRUE(ShowsTheModel(game, "\rdhs", seed)) << c.Locale;
+    EXPECT_EQ(std::regex_search(game.Output(), repeat), c.Repeats) << c.Locale;
     game.Send("x");
-    EXPECT_EQ(game.WaitExit(), 0) << name;
+    EXPECT_EQ(game.WaitExit(), 0) << c.Locale;
   }
 }
 
