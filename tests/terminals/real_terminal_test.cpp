@@ -257,7 +257,7 @@ bool HasGreenRow(const TPicture& picture) {
 // from raw_bytes, up to its q.
 std::string TerminalModes(TEmulatorRun& run) {
   if (!run.AwaitEvent("ready")) return "(raw_bytes did not start)";
-  run.Type("Up KP_Enter alt+1 Delete KP_4 q");
+  run.Type("Up KP_Enter alt+1 Delete KP_Left q");
   std::string bytes;
   for (;;) {
     for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
