@@ -121,12 +121,16 @@ bool TEmulatorRun::AwaitEvent(const std::string& prefix, int milliseconds) {
 }
 
 const std::string& TEmulatorRun::Window() {
-  if (WindowId.empty()) {
-    const std::string found = CommandOutput("xdotool search --name '^" + Title + "$' 2>/dev/null");
+  // Some terminals start their shell before they map their window: looked for until it shows.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (WindowId.empty() && std::chrono::steady_clock::now() < deadline) {
+    const std::string found =
+        CommandOutput("xdotool search --onlyvisible --name '^" + Title + "$' 2>/dev/null");
     WindowId = found.substr(0, found.find('\n'));
-    if (!WindowId.empty()) {
-      CommandOutput("xdotool windowfocus --sync " + WindowId + " 2>/dev/null");
-    }
+  }
+  if (!WindowId.empty() && !Focused) {
+    CommandOutput("xdotool windowfocus --sync " + WindowId + " 2>/dev/null");
+    Focused = true;
   }
   return WindowId;
 }

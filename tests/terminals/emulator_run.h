@@ -35,6 +35,7 @@ class TEmulatorRun {
   std::string Fifo;
   std::string Title;
   std::string WindowId;
+  bool Focused = false;
   int Events = -1;
   pid_t Emulator = -1;
   std::string Pending;  // what has been read of the FIFO past the last whole line

@@ -15,6 +15,8 @@ struct TKeptKey {
 // comes; the TERM of its family and the keys it keeps.
 struct TEmulator {
   const char* Name;
+  // The Debian packages whose versions the table of terminals gives (doc/terminals.md).
+  std::vector<std::string> Packages;
   std::vector<std::string> Arguments;
   const char* CommandOption;
   const char* OwnTerm;
@@ -23,5 +25,7 @@ struct TEmulator {
   const char* Undo = nullptr;
 };
 
-// The terminals that the suite runs, each with its own TERM and with xterm-256color.
+// The terminals that the suite runs, each with its own TERM and with xterm-256color; and every
+// terminal that the table of terminals gives (`make terminals`), the suite's first.
 const std::vector<TEmulator>& SuiteEmulators();
+const std::vector<TEmulator>& AllEmulators();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -37,9 +38,11 @@ void PrintTo(const TRun& run, std::ostream* os) {
   *os << run.Emulator->Name << " as " << run.Term;
 }
 
+// The suite's terminals; with BLACKJACK_ALL_TERMINALS set (`make terminals`), every one.
 std::vector<TRun> Runs() {
   std::vector<TRun> runs;
-  for (const TEmulator& emulator : SuiteEmulators()) {
+  const bool all = std::getenv("BLACKJACK_ALL_TERMINALS") != nullptr;
+  for (const TEmulator& emulator : all ? AllEmulators() : SuiteEmulators()) {
     runs.push_back({&emulator, emulator.OwnTerm});
     if (std::string(emulator.OwnTerm) != "xterm-256color")
       runs.push_back({&emulator, "xterm-256color"});
@@ -197,6 +200,55 @@ bool ActsAs(const std::vector<int>& codes, char letter) {
   return (codes.size() == 1 || named) && std::toupper(last) == letter;
 }
 
+// The keys that the terminal delivers, and those of them that do not act as their letter.
+struct TActing {
+  int Typed = 0;
+  std::vector<std::string> Not;
+};
+
+std::string CommaList(const std::vector<std::string>& items) {
+  std::string list;
+  for (const std::string& item : items) list += (list.empty() ? "" : ", ") + item;
+  return list;
+}
+
+// The versions of the terminal's Debian packages.
+std::string Versions(const TEmulator& emulator) {
+  std::vector<std::string> versions;
+  for (const std::string& package : emulator.Packages) {
+    std::string version =
+        CommandOutput("dpkg-query -W -f='${Version}' " + package + " 2>/dev/null");
+    versions.push_back(package + " " + (version.empty() ? "(not installed)" : version));
+  }
+  return CommaList(versions);
+}
+
+// The run's row in doc/terminals.md: terminal, version, TERM, the screens, the keys that act, the
+// keys that the terminal keeps.
+std::string TableRow(const TRun& run, const std::string& screens, const TActing& acting,
+                     const std::vector<std::string>& kept) {
+  const int acts = acting.Typed - static_cast<int>(acting.Not.size());
+  std::string keys = acting.Not.empty()
+                         ? "all " + std::to_string(acting.Typed)
+                         : std::to_string(acts) + " of " + std::to_string(acting.Typed) + "; not " +
+                               CommaList(acting.Not);
+  return "| " + std::string(run.Emulator->Name) + " | " + Versions(*run.Emulator) + " | " +
+         run.Term + " | " + screens + " | " + keys + " | " +
+         (kept.empty() ? "none" : CommaList(kept)) + " |";
+}
+
+// The committed row of the run in doc/terminals.md, or a note that it has none.
+std::string CommittedRow(const TRun& run) {
+  std::ifstream table(std::string(BLACKJACK_SOURCE_DIR) + "/doc/terminals.md");
+  const std::string start = "| " + std::string(run.Emulator->Name) + " | ";
+  for (std::string line; std::getline(table, line);) {
+    if (line.starts_with(start) && line.find(" | " + run.Term + " | ") != std::string::npos) {
+      return line;
+    }
+  }
+  return "(no row in doc/terminals.md)";
+}
+
 class RealTerminal : public testing::TestWithParam<TRun> {
  protected:
   void SetUp() override {
@@ -235,9 +287,16 @@ class RealTerminal : public testing::TestWithParam<TRun> {
            << Calibration.Grid.Top << ")";
   }
 
+  // A screen's check, kept for the table's row too.
+  void ExpectScreen(const std::string& name, const testing::AssertionResult& shown) {
+    EXPECT_TRUE(shown);
+    Screens += (Screens.empty() ? "" : ", ") + (shown ? name : "not " + name);
+  }
+
   TXDisplay Display;
   std::unique_ptr<TEmulatorRun> Run;
   TCalibration Calibration;
+  std::string Screens;  // the screens seen, as the table of terminals gives them
 };
 
 // Whether a row of the picture is mostly green, as the shell's bar is.
@@ -335,40 +394,44 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
   ASSERT_TRUE(Run->AwaitEvent("start keys"));
   ASSERT_TRUE(Run->AwaitEvent("keys"));
   std::vector<std::string> kept;
+  TActing acting;
   for (const TTableKey& key : TableKeys()) {
     const std::optional<std::vector<int>> codes = ProbeCodes(*Run, key.Typed);
     ASSERT_TRUE(codes) << "the probe read nothing more after " << key.Name;
     const auto keeps = std::find_if(emulator.Kept.begin(), emulator.Kept.end(),
                                     [&key](const TKeptKey& k) { return key.Name == k.Key; });
     if (keeps != emulator.Kept.end()) {
-      kept.push_back(key.Name + " (" + keeps->Why + ": " + Listed(*codes) + ")");
+      kept.push_back(key.Name + " (" + keeps->Why + ")");
       continue;
     }
-    EXPECT_TRUE(ActsAs(*codes, key.Letter))
-        << key.Name << " gave " << Listed(*codes) << ", not " << key.Letter;
+    ++acting.Typed;
+    const bool acts = ActsAs(*codes, key.Letter);
+    EXPECT_TRUE(acts) << key.Name << " gave " << Listed(*codes) << ", not " << key.Letter;
+    if (!acts) acting.Not.push_back(key.Name + " gives " + Listed(*codes));
   }
   if (emulator.Undo != nullptr) Run->Type(emulator.Undo);
-  if (!kept.empty()) {
-    std::string list;
-    for (const std::string& name : kept) list += "\n  " + name;
-    std::cout << emulator.Name << " keeps:" << list << "\n";
-  }
   Run->Type("ctrl+x");
 
   // The help screen and a deal, the notice in a smaller window and the table again.
   ASSERT_TRUE(Run->AwaitEvent("start game"));
   ASSERT_TRUE(Run->AwaitEvent("idle"));
-  EXPECT_TRUE(Shows("help"));
+  ExpectScreen("help", Shows("help"));
   Run->Type("Return d");
-  EXPECT_TRUE(Shows("deal"));
+  ExpectScreen("deal", Shows("deal"));
   const std::optional<std::pair<int, int>> size = Run->Size();
   ASSERT_TRUE(size);
   const TCellGrid& grid = Calibration.Grid;
   Run->Resize(size->first - (StartColumns - SmallColumns) * grid.CellWidth,
               size->second - (StartRows - SmallRows) * grid.CellHeight);
-  EXPECT_TRUE(Shows("the notice", Uniform('k', '?')));
+  // The notice's cells, and none of the table's: what lies beyond the smaller window is the
+  // terminal's own (a scrollbar, say).
+  TGoldenCells notice = Uniform('?', '?');
+  for (int row = 0; row < SmallRows; ++row) {
+    notice.Backgrounds[static_cast<std::size_t>(row)].replace(0, SmallColumns, SmallColumns, 'k');
+  }
+  ExpectScreen("notice", Shows("the notice", notice));
   Run->Resize(size->first, size->second);
-  EXPECT_TRUE(Shows("deal"));
+  ExpectScreen("deal again", Shows("deal"));
   Run->Type("x");
   ASSERT_TRUE(Run->AwaitEvent("end"));
 
@@ -378,7 +441,7 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
   std::string matches;
   for (int match = 0; match < 16; ++match) matches += " n";
   Run->Type("Return" + matches + " d s");
-  EXPECT_TRUE(Shows("round_over"));
+  ExpectScreen("round's end", Shows("round_over"));
   Run->Type("x");
   ASSERT_TRUE(Run->AwaitEvent("end"));
 
@@ -387,8 +450,21 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
   // Its first columns: some terminals drop what a smaller window cut off.
   TGoldenCells shell = Uniform('?', '?');
   shell.Backgrounds[0].replace(0, SmallColumns, SmallColumns, 'g');
-  EXPECT_TRUE(Shows("the shell's bar", shell));
-  EXPECT_EQ(TerminalModes(*Run), modesBefore);
+  ExpectScreen("shell's screen", Shows("the shell's bar", shell));
+  const std::string modesAfter = TerminalModes(*Run);
+  EXPECT_EQ(modesAfter, modesBefore);
+  ExpectScreen("modes", modesAfter == modesBefore ? testing::AssertionSuccess()
+                                                  : testing::AssertionFailure());
+
+  const std::string row = TableRow(GetParam(), Screens, acting, kept);
+  if (const char* rows = std::getenv("BLACKJACK_TERMINAL_ROWS")) {
+    std::ofstream(std::string(rows) + "/" +
+                  CaseName(std::string(emulator.Name) + " " + GetParam().Term))
+        << row << "\n";
+  } else {
+    EXPECT_EQ(row, CommittedRow(GetParam()))
+        << "doc/terminals.md is not what this terminal does now: `make terminals` writes it anew";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Emulators, RealTerminal, testing::ValuesIn(Runs()),

@@ -61,32 +61,45 @@ int Distance(TPixel a, TPixel b) {
   return red * red + green * green + blue * blue;
 }
 
-// The colour cells, rows 2 to 16 of the probe's screen: the pixel rows that are filled with
-// anything but the window's own background from their first such pixel to their last.
+// The colour cells, rows 2 to 16 of the probe's screen: the pixel rows with a long run of
+// anything but the window's own background (a run that black glyphs break for a few pixels at
+// most; beside it a scrollbar may stand).
 struct TBox {
   int Left = std::numeric_limits<int>::max();
   int Right = -1;
   int Top = -1;
   int Bottom = -1;
 };
+constexpr int LongestGap = 4;
+constexpr int ShortestRun = 48;
 TBox FilledBox(const TPicture& picture, TPixel ground) {
   TBox box;
   for (int y = 0; y < picture.Height; ++y) {
+    int bestFirst = -1;
+    int bestLast = -1;
+    int bestFilled = 0;
     int first = -1;
     int last = -1;
     int filled = 0;
     for (int x = 0; x < picture.Width; ++x) {
       if (picture.At(x, y) == ground) continue;
-      if (first < 0) first = x;
+      if (first < 0 || x - last > LongestGap) {
+        first = x;
+        filled = 0;
+      }
       last = x;
       ++filled;
+      if (last - first > bestLast - bestFirst) {
+        std::tie(bestFirst, bestLast, bestFilled) = std::tie(first, last, filled);
+      }
     }
-    // A row of text leaves most of its pixels in the background; a row of colour cells none.
-    if (first < 0 || last - first < 32 || filled < (last - first + 1) * 9 / 10) continue;
+    // A row of glyphs on the background leaves most of its run unfilled; colour cells next to none.
+    const bool solid = bestFilled >= (bestLast - bestFirst + 1) * 9 / 10;
+    if (bestFirst < 0 || bestLast - bestFirst < ShortestRun || !solid) continue;
     if (box.Top < 0) box.Top = y;
     box.Bottom = y;
-    box.Left = std::min(box.Left, first);
-    box.Right = std::max(box.Right, last);
+    box.Left = std::min(box.Left, bestFirst);
+    box.Right = std::max(box.Right, bestLast);
   }
   return box;
 }
