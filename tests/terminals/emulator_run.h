@@ -19,7 +19,7 @@ class TEmulatorRun {
 
   // The next event, waiting at most the given time for it.
   std::optional<std::string> NextEvent(int milliseconds = 10000);
-  // Events until one that starts with prefix; false when none comes in time.
+  // events_ until one that starts with prefix; false when none comes in time.
   bool AwaitEvent(const std::string& prefix, int milliseconds = 20000);
 
   // The window's id, found once the shell inside it has sent its first event; empty if none.
@@ -31,14 +31,14 @@ class TEmulatorRun {
   void Resize(int width, int height);
 
  private:
-  std::string Folder;
-  std::string Fifo;
-  std::string Title;
-  std::string WindowId;
-  bool Focused = false;
-  int Events = -1;
-  pid_t Emulator = -1;
-  std::string Pending;  // what has been read of the FIFO past the last whole line
+  std::string folder_;
+  std::string fifo_;
+  std::string title_;
+  std::string windowId_;
+  bool focused_ = false;
+  int events_ = -1;
+  pid_t emulator_ = -1;
+  std::string pending_;  // what has been read of the FIFO past the last whole line
 };
 
 // What a command writes on its standard output.

@@ -8,8 +8,8 @@ const std::vector<TEmulator>& SuiteEmulators() {
         "-bg", "black", "-fg", "gray", "+sb",
         // Shift+keypad + and - change xterm's font size (its own binding): here they are keys.
         "-xrm",
-        "XTerm.vt100.translations: #override Shift <KeyPress> KP_Add: insert()\n"
-        "Shift <KeyPress> KP_Subtract: insert()"},
+        std::string("XTerm.vt100.translations: #override Shift <KeyPress> KP_Add: insert()\n") +
+            "Shift <KeyPress> KP_Subtract: insert()"},
        "-e",
        "xterm",
        {{"Ctrl+keypad 4", "sends 4"}}},

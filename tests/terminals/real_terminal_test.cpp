@@ -132,8 +132,9 @@ std::string Differences(const std::string& what, const std::vector<std::string>&
   for (std::size_t row = 0; row < want.size(); ++row) {
     const std::string got = row < seen.size() ? seen[row] : "";
     if (Match({got}, {want[row]})) continue;
-    rows += "  " + what + ", row " + std::to_string(row + 1) + "\n    seen:   |" + got +
-            "|\n    wanted: |" + want[row] + "|\n";
+    rows.append("  ").append(what).append(", row ").append(std::to_string(row + 1));
+    rows.append("\n    seen:   |").append(got).append("|\n    wanted: |").append(want[row]);
+    rows.append("|\n");
   }
   return rows;
 }
@@ -249,13 +250,14 @@ std::string CommittedRow(const TRun& run) {
   return "(no row in doc/terminals.md)";
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
 class RealTerminal : public testing::TestWithParam<TRun> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Display.Ready()) << "no free X display from :20 to :39";
-    Run = std::make_unique<TEmulatorRun>(*GetParam().Emulator, GetParam().Term);
-    ASSERT_TRUE(Run->AwaitEvent("shell")) << GetParam().Emulator->Name << " did not start";
-    ASSERT_FALSE(Run->Window().empty()) << "no window";
+    ASSERT_TRUE(display_.Ready()) << "no free X display from :20 to :39";
+    run_ = std::make_unique<TEmulatorRun>(*GetParam().Emulator, GetParam().Term);
+    ASSERT_TRUE(run_->AwaitEvent("shell")) << GetParam().Emulator->Name << " did not start";
+    ASSERT_FALSE(run_->Window().empty()) << "no window";
   }
 
   // The picture, taken again until the cells match (the terminal paints after it reads), or the
@@ -268,11 +270,11 @@ class RealTerminal : public testing::TestWithParam<TRun> {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(PaintMilliseconds);
     do {
-      const std::optional<TPicture> picture = TakePicture(Run->Window());
+      const std::optional<TPicture> picture = TakePicture(run_->Window());
       if (!picture) continue;
       const TGoldenCells seen{
-          .Backgrounds = BackgroundLetters(*picture, Calibration, GameColumns, GameRows),
-          .Ink = InkLetters(*picture, Calibration, GameColumns, GameRows)};
+          .Backgrounds = BackgroundLetters(*picture, calibration_, GameColumns, GameRows),
+          .Ink = InkLetters(*picture, calibration_, GameColumns, GameRows)};
       if (Match(seen.Backgrounds, want.Backgrounds) && Match(seen.Ink, want.Ink, true)) {
         return testing::AssertionSuccess();
       }
@@ -281,22 +283,22 @@ class RealTerminal : public testing::TestWithParam<TRun> {
     } while (std::chrono::steady_clock::now() < deadline);
     return testing::AssertionFailure()
            << "the window does not show " << golden << ":\n"
-           << got << "(text colours " << Colours(Calibration.TextPalette) << ", backgrounds "
-           << Colours(Calibration.Palette) << "; cells of " << Calibration.Grid.CellWidth << "x"
-           << Calibration.Grid.CellHeight << " from " << Calibration.Grid.Left << ","
-           << Calibration.Grid.Top << ")";
+           << got << "(text colours " << Colours(calibration_.TextPalette) << ", backgrounds "
+           << Colours(calibration_.Palette) << "; cells of " << calibration_.Grid.CellWidth << "x"
+           << calibration_.Grid.CellHeight << " from " << calibration_.Grid.Left << ","
+           << calibration_.Grid.Top << ")";
   }
 
   // A screen's check, kept for the table's row too.
   void ExpectScreen(const std::string& name, const testing::AssertionResult& shown) {
     EXPECT_TRUE(shown);
-    Screens += (Screens.empty() ? "" : ", ") + (shown ? name : "not " + name);
+    screens_ += (screens_.empty() ? "" : ", ") + (shown ? name : "not " + name);
   }
 
-  TXDisplay Display;
-  std::unique_ptr<TEmulatorRun> Run;
-  TCalibration Calibration;
-  std::string Screens;  // the screens seen, as the table of terminals gives them
+  TXDisplay display_;
+  std::unique_ptr<TEmulatorRun> run_;
+  TCalibration calibration_;
+  std::string screens_;  // the screens seen, as the table of terminals gives them
 };
 
 // Whether a row of the picture is mostly green, as the shell's bar is.
@@ -360,19 +362,19 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
   const auto painted =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(PaintMilliseconds);
   do {
-    shellBefore = TakePicture(Run->Window());
+    shellBefore = TakePicture(run_->Window());
   } while ((!shellBefore || !HasGreenRow(*shellBefore)) &&
            std::chrono::steady_clock::now() < painted);
-  const std::string modesBefore = TerminalModes(*Run);
+  const std::string modesBefore = TerminalModes(*run_);
 
   // The probe's colours: where the cells are, and the terminal's palette.
-  ASSERT_TRUE(Run->AwaitEvent("start colours"));
-  ASSERT_TRUE(Run->AwaitEvent("keys"));
+  ASSERT_TRUE(run_->AwaitEvent("start colours"));
+  ASSERT_TRUE(run_->AwaitEvent("keys"));
   std::optional<TCalibration> calibration;
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(PaintMilliseconds);
   for (std::optional<TCellGrid> last; std::chrono::steady_clock::now() < deadline;) {
-    const std::optional<TPicture> picture = TakePicture(Run->Window());
+    const std::optional<TPicture> picture = TakePicture(run_->Window());
     calibration = picture ? Calibrate(*picture) : std::nullopt;
     // Twice the same: the screen was whole in the first picture.
     if (calibration && last && last->Left == calibration->Grid.Left &&
@@ -383,20 +385,20 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
     last = calibration ? std::optional(calibration->Grid) : std::nullopt;
   }
   ASSERT_TRUE(calibration) << "no colour screen seen";
-  Calibration = *calibration;
-  Run->Type("ctrl+x");
+  calibration_ = *calibration;
+  run_->Type("ctrl+x");
   ASSERT_TRUE(shellBefore);
-  ASSERT_EQ(BackgroundLetters(*shellBefore, Calibration, GameColumns, 1)[0],
+  ASSERT_EQ(BackgroundLetters(*shellBefore, calibration_, GameColumns, 1)[0],
             std::string(GameColumns, 'g'))
       << "no bar on the shell's first row";
 
   // Every key of the key table.
-  ASSERT_TRUE(Run->AwaitEvent("start keys"));
-  ASSERT_TRUE(Run->AwaitEvent("keys"));
+  ASSERT_TRUE(run_->AwaitEvent("start keys"));
+  ASSERT_TRUE(run_->AwaitEvent("keys"));
   std::vector<std::string> kept;
   TActing acting;
   for (const TTableKey& key : TableKeys()) {
-    const std::optional<std::vector<int>> codes = ProbeCodes(*Run, key.Typed);
+    const std::optional<std::vector<int>> codes = ProbeCodes(*run_, key.Typed);
     ASSERT_TRUE(codes) << "the probe read nothing more after " << key.Name;
     const auto keeps = std::find_if(emulator.Kept.begin(), emulator.Kept.end(),
                                     [&key](const TKeptKey& k) { return key.Name == k.Key; });
@@ -409,20 +411,20 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
     EXPECT_TRUE(acts) << key.Name << " gave " << Listed(*codes) << ", not " << key.Letter;
     if (!acts) acting.Not.push_back(key.Name + " gives " + Listed(*codes));
   }
-  if (emulator.Undo != nullptr) Run->Type(emulator.Undo);
-  Run->Type("ctrl+x");
+  if (emulator.Undo != nullptr) run_->Type(emulator.Undo);
+  run_->Type("ctrl+x");
 
   // The help screen and a deal, the notice in a smaller window and the table again.
-  ASSERT_TRUE(Run->AwaitEvent("start game"));
-  ASSERT_TRUE(Run->AwaitEvent("idle"));
+  ASSERT_TRUE(run_->AwaitEvent("start game"));
+  ASSERT_TRUE(run_->AwaitEvent("idle"));
   ExpectScreen("help", Shows("help"));
-  Run->Type("Return d");
+  run_->Type("Return d");
   ExpectScreen("deal", Shows("deal"));
-  const std::optional<std::pair<int, int>> size = Run->Size();
+  const std::optional<std::pair<int, int>> size = run_->Size();
   ASSERT_TRUE(size);
-  const TCellGrid& grid = Calibration.Grid;
-  Run->Resize(size->first - (StartColumns - SmallColumns) * grid.CellWidth,
-              size->second - (StartRows - SmallRows) * grid.CellHeight);
+  const TCellGrid& grid = calibration_.Grid;
+  run_->Resize(size->first - (StartColumns - SmallColumns) * grid.CellWidth,
+               size->second - (StartRows - SmallRows) * grid.CellHeight);
   // The notice's cells, and none of the table's: what lies beyond the smaller window is the
   // terminal's own (a scrollbar, say).
   TGoldenCells notice = Uniform('?', '?');
@@ -430,33 +432,33 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
     notice.Backgrounds[static_cast<std::size_t>(row)].replace(0, SmallColumns, SmallColumns, 'k');
   }
   ExpectScreen("notice", Shows("the notice", notice));
-  Run->Resize(size->first, size->second);
+  run_->Resize(size->first, size->second);
   ExpectScreen("deal again", Shows("deal"));
-  Run->Type("x");
-  ASSERT_TRUE(Run->AwaitEvent("end"));
+  run_->Type("x");
+  ASSERT_TRUE(run_->AwaitEvent("end"));
 
   // A round's end.
-  ASSERT_TRUE(Run->AwaitEvent("start game"));
-  ASSERT_TRUE(Run->AwaitEvent("idle"));
+  ASSERT_TRUE(run_->AwaitEvent("start game"));
+  ASSERT_TRUE(run_->AwaitEvent("idle"));
   std::string matches;
   for (int match = 0; match < 16; ++match) matches += " n";
-  Run->Type("Return" + matches + " d s");
+  run_->Type("Return" + matches + " d s");
   ExpectScreen("round's end", Shows("round_over"));
-  Run->Type("x");
-  ASSERT_TRUE(Run->AwaitEvent("end"));
+  run_->Type("x");
+  ASSERT_TRUE(run_->AwaitEvent("end"));
 
   // The shell's screen, its green bar on the first row, and the terminal's modes as they were.
-  ASSERT_TRUE(Run->AwaitEvent("after"));
+  ASSERT_TRUE(run_->AwaitEvent("after"));
   // Its first columns: some terminals drop what a smaller window cut off.
   TGoldenCells shell = Uniform('?', '?');
   shell.Backgrounds[0].replace(0, SmallColumns, SmallColumns, 'g');
   ExpectScreen("shell's screen", Shows("the shell's bar", shell));
-  const std::string modesAfter = TerminalModes(*Run);
+  const std::string modesAfter = TerminalModes(*run_);
   EXPECT_EQ(modesAfter, modesBefore);
   ExpectScreen("modes", modesAfter == modesBefore ? testing::AssertionSuccess()
                                                   : testing::AssertionFailure());
 
-  const std::string row = TableRow(GetParam(), Screens, acting, kept);
+  const std::string row = TableRow(GetParam(), screens_, acting, kept);
   if (const char* rows = std::getenv("BLACKJACK_TERMINAL_ROWS")) {
     std::ofstream(std::string(rows) + "/" +
                   CaseName(std::string(emulator.Name) + " " + GetParam().Term))

@@ -173,20 +173,20 @@ std::optional<TPicture> TakePicture(const std::string& window) {
 }
 
 std::optional<TCalibration> Calibrate(const TPicture& picture) {
-  constexpr int Colours = 16;
+  constexpr int colours = 16;
   const TPixel ground = Commonest(picture, 0, 0, picture.Width, picture.Height);
   const TBox box = FilledBox(picture, ground);
   if (box.Top < 0) return {};
   TCalibration calibration;
   TCellGrid& grid = calibration.Grid;
-  grid.CellWidth = (box.Right - box.Left + 1) / Colours;
-  grid.CellHeight = (box.Bottom - box.Top + 1) / (Colours - 1);
+  grid.CellWidth = (box.Right - box.Left + 1) / colours;
+  grid.CellHeight = (box.Bottom - box.Top + 1) / (colours - 1);
   grid.Left = box.Left;
   grid.Top = box.Top - grid.CellHeight;
   if (grid.CellWidth < 2 || grid.CellHeight < 4 || grid.Top < 0) return {};
-  for (int colour = 0; colour < Colours; ++colour) {
+  for (int colour = 0; colour < colours; ++colour) {
     calibration.Palette.push_back(Commonest(picture, grid.Left, grid.Top + colour * grid.CellHeight,
-                                            Colours * grid.CellWidth, grid.CellHeight));
+                                            colours * grid.CellWidth, grid.CellHeight));
   }
   // The text colours are the backgrounds' own; the bright ones, where the backgrounds do not
   // show them, from row 1's glyphs on black, whose strokes are smoothed: scaled by what the
@@ -195,10 +195,11 @@ std::optional<TCalibration> Calibrate(const TPicture& picture) {
   double shown = 0;
   double drawn = 0;
   std::vector<TPixel> glyphs;
-  for (int colour = 0; colour < Colours; ++colour) {
+  glyphs.reserve(colours);
+  for (int colour = 0; colour < colours; ++colour) {
     glyphs.push_back(Ink(picture, grid, grid.Left + colour * grid.CellWidth, grid.Top, black));
   }
-  for (std::size_t colour = 1; colour < Colours / 2; ++colour) {
+  for (std::size_t colour = 1; colour < colours / 2; ++colour) {
     const TPixel& cell = calibration.Palette[colour];
     shown += cell.Red + cell.Green + cell.Blue;
     drawn += glyphs[colour].Red + glyphs[colour].Green + glyphs[colour].Blue;
@@ -208,8 +209,8 @@ std::optional<TCalibration> Calibrate(const TPicture& picture) {
     return static_cast<std::uint8_t>(std::min(255.0, channel * scale + 0.5));
   };
   calibration.TextPalette = calibration.Palette;
-  for (std::size_t colour = Colours / 2; colour < Colours; ++colour) {
-    if (!(calibration.Palette[colour] == calibration.Palette[colour - Colours / 2])) continue;
+  for (std::size_t colour = colours / 2; colour < colours; ++colour) {
+    if (!(calibration.Palette[colour] == calibration.Palette[colour - colours / 2])) continue;
     const TPixel glyph = glyphs[colour];
     calibration.TextPalette[colour] = {scaled(glyph.Red), scaled(glyph.Green), scaled(glyph.Blue)};
   }

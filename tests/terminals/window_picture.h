@@ -18,7 +18,10 @@ struct TPicture {
   int Width = 0;
   int Height = 0;
   std::vector<TPixel> Pixels;  // row after row
-  TPixel At(int x, int y) const { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
+  TPixel At(int x, int y) const {
+    return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
+                  static_cast<std::size_t>(x)];
+  }
 };
 
 // The window's picture now, or nothing when it cannot be taken.

@@ -40,6 +40,7 @@ pid_t StartServer(int number) {
                                     // No reset when the last client leaves: the keymap stays.
                                     "-noreset"};
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
@@ -66,37 +67,37 @@ pid_t StartServer(int number) {
 }  // namespace
 
 TXDisplay::TXDisplay() {
-  for (int number = FirstDisplay; number <= LastDisplay && Server < 0; ++number) {
+  for (int number = FirstDisplay; number <= LastDisplay && server_ < 0; ++number) {
     if (std::filesystem::exists(std::string("/tmp/.X") + std::to_string(number) + "-lock"))
       continue;
     // The tests beside this one try the same numbers at the same time: one takes each.
     const std::string claim =
         std::string("/tmp/blackjack-display-") + std::to_string(number) + ".lock";
-    Claim = open(claim.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (Claim >= 0 && flock(Claim, LOCK_EX | LOCK_NB) == 0) Server = StartServer(number);
+    claim_ = open(claim.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (claim_ >= 0 && flock(claim_, LOCK_EX | LOCK_NB) == 0) server_ = StartServer(number);
     const std::string name = NameOf(number);
     // The server's own keys off, which the default keymap puts on keys of the key table: Ctrl+Alt
     // with F1 to F12 switches consoles, Ctrl+Alt with keypad + and - the screen's mode. That it
     // works shows the display usable too (a server that lost the race for it reported ready).
     const std::string keymap = "setxkbmap -display " + name + " -option srvrkeys:none 2>/dev/null";
-    if (Server > 0 && std::system(keymap.c_str()) == 0) {
-      DisplayName = name;
-      setenv("DISPLAY", DisplayName.c_str(), 1);
+    if (server_ > 0 && std::system(keymap.c_str()) == 0) {
+      displayName_ = name;
+      setenv("DISPLAY", displayName_.c_str(), 1);
       return;
     }
-    if (Server > 0) {
-      kill(Server, SIGTERM);
-      waitpid(Server, nullptr, 0);
-      Server = -1;
+    if (server_ > 0) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+      server_ = -1;
     }
-    if (Claim >= 0) close(Claim);
-    Claim = -1;
+    if (claim_ >= 0) close(claim_);
+    claim_ = -1;
   }
 }
 
 TXDisplay::~TXDisplay() {
-  if (Server <= 0) return;
-  kill(Server, SIGTERM);
-  waitpid(Server, nullptr, 0);
-  close(Claim);
+  if (server_ <= 0) return;
+  kill(server_, SIGTERM);
+  waitpid(server_, nullptr, 0);
+  close(claim_);
 }

@@ -14,11 +14,11 @@ class TXDisplay {
   TXDisplay(const TXDisplay&) = delete;
   TXDisplay& operator=(const TXDisplay&) = delete;
 
-  bool Ready() const { return Server > 0; }
-  const std::string& Name() const { return DisplayName; }
+  bool Ready() const { return server_ > 0; }
+  const std::string& Name() const { return displayName_; }
 
  private:
-  pid_t Server = -1;
-  int Claim = -1;  // the lock on the display's number that this run holds
-  std::string DisplayName;
+  pid_t server_ = -1;
+  int claim_ = -1;  // the lock on the display's number that this run holds
+  std::string displayName_;
 };
