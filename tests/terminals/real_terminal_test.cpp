@@ -254,7 +254,7 @@ std::string CommittedRow(const TRun& run) {
 class RealTerminal : public testing::TestWithParam<TRun> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(display_.Ready()) << "no free X display from :20 to :39";
+    ASSERT_TRUE(display_.Ready()) << "no free X display from :20 to :39:" << display_.Why();
     run_ = std::make_unique<TEmulatorRun>(*GetParam().Emulator, GetParam().Term);
     ASSERT_TRUE(run_->AwaitEvent("shell")) << GetParam().Emulator->Name << " did not start";
     ASSERT_FALSE(run_->Window().empty()) << "no window";

@@ -68,13 +68,16 @@ pid_t StartServer(int number) {
 
 TXDisplay::TXDisplay() {
   for (int number = FirstDisplay; number <= LastDisplay && server_ < 0; ++number) {
-    if (std::filesystem::exists(std::string("/tmp/.X") + std::to_string(number) + "-lock"))
+    if (std::filesystem::exists(std::string("/tmp/.X") + std::to_string(number) + "-lock")) {
+      why_.append(" ").append(std::to_string(number)).append(" taken;");
       continue;
+    }
     // The tests beside this one try the same numbers at the same time: one takes each.
     const std::string claim =
         std::string("/tmp/blackjack-display-") + std::to_string(number) + ".lock";
     claim_ = open(claim.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (claim_ >= 0 && flock(claim_, LOCK_EX | LOCK_NB) == 0) server_ = StartServer(number);
+    const bool claimed = claim_ >= 0 && flock(claim_, LOCK_EX | LOCK_NB) == 0;
+    if (claimed) server_ = StartServer(number);
     const std::string name = NameOf(number);
     // The server's own keys off, which the default keymap puts on keys of the key table: Ctrl+Alt
     // with F1 to F12 switches consoles, Ctrl+Alt with keypad + and - the screen's mode. That it
@@ -85,6 +88,8 @@ TXDisplay::TXDisplay() {
       setenv("DISPLAY", displayName_.c_str(), 1);
       return;
     }
+    why_.append(" ").append(std::to_string(number));
+    why_.append(!claimed ? " claimed;" : server_ > 0 ? " no keymap;" : " Xvfb ended;");
     if (server_ > 0) {
       kill(server_, SIGTERM);
       waitpid(server_, nullptr, 0);

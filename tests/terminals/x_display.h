@@ -16,9 +16,12 @@ class TXDisplay {
 
   bool Ready() const { return server_ > 0; }
   const std::string& Name() const { return displayName_; }
+  // Why each number was passed over.
+  const std::string& Why() const { return why_; }
 
  private:
   pid_t server_ = -1;
   int claim_ = -1;  // the lock on the display's number that this run holds
   std::string displayName_;
+  std::string why_;
 };
