@@ -131,3 +131,11 @@ lint: ## clang-tidy on every C++ source the Linux build compiles
 clean: ## remove every build folder
 	rm -rf build build-debug build-asan build-ci build-ci-asan build-fuzz build-package \
 	  build-windows build-windows-ci
+
+# Runs the game in every terminal that tests/terminals/ knows, installing them, and writes the
+# table of what each did, doc/terminals.md; says whether that changed it.
+.PHONY: terminals
+terminals:
+	@./scripts/install-deps --terminals
+	@./scripts/build release real_terminal_tests marked_game raw_bytes terminal_probe
+	@./scripts/note-changes doc/terminals.md -- ./scripts/terminal-table doc/terminals.md

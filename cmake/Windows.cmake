@@ -54,9 +54,9 @@ target_include_directories(blackjack-seeded PRIVATE ${CMAKE_SOURCE_DIR}/src/wind
 blackjack_windows_program(blackjack-seeded)
 
 # The terminal layer's probe (its keys, its abort), as on Linux.
-add_executable(terminal_probe tests/probe/terminal_probe.cpp)
+add_executable(terminal_probe tests/probe/terminal_probe.cpp tests/terminals/events.cpp)
 target_link_libraries(terminal_probe PRIVATE blackjack_windows blackjack_warnings)
-target_include_directories(terminal_probe PRIVATE ${CMAKE_SOURCE_DIR}/src/windows)
+target_include_directories(terminal_probe PRIVATE ${CMAKE_SOURCE_DIR}/src/windows ${CMAKE_SOURCE_DIR}/tests)
 blackjack_windows_program(terminal_probe)
 
 # The window's size at the start and after the end, in wine's console window (wineconsole) on an

@@ -4,8 +4,9 @@
 // that stops reading leaves it blocked in the write). "overflow": at the first key, recurses
 // until the stack runs out. "exit": at the first key, calls exit(1), as curses does when it runs
 // out of memory. "abort": hides the cursor, and at the first key calls abort, as a failed assertion
-// does. All mark each wait for a key as the game's test build does. Built for POSIX and for Windows
-// (under wine).
+// does. All mark each wait for a key as the game's test build does, and send each wait as
+// an event too, with the codes read since the one before ("keys 0 72"), for the tests in real
+// terminals, which swallow the marker. Built for POSIX and for Windows (under wine).
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 
 #include "idle_marker.h"  // the platform's (src/posix or src/windows)
 #include "terminal/terminal_console.h"
+#include "terminals/events.h"
 
 namespace {
 
@@ -61,10 +63,14 @@ int main(int argc, char** argv) {
   if (!std::holds_alternative<std::unique_ptr<TTerminalConsole>>(opening)) return 1;
   TTerminalConsole& terminal = *std::get<std::unique_ptr<TTerminalConsole>>(opening);
   bool fresh = true;
-  terminal.Keys().OnIdle([&fresh] {
+  std::string sinceIdle;  // the codes read since the last wait, for the event
+  terminal.Keys().OnIdle([&fresh, &sinceIdle] {
     fresh = true;
     WriteIdleMarker();
+    SendEvent("keys" + sinceIdle);
+    sinceIdle.clear();
   });
+  SendEvent("start " + mode);
   TWindow& window = terminal.Console().Window;
   if (mode == "colours") DrawColours(window);
   window.MoveCursor(1, 1);
@@ -83,6 +89,8 @@ int main(int argc, char** argv) {
     fresh = false;
     if (!codes.empty()) codes += ' ';
     codes += std::to_string(*code);
+    sinceIdle += ' ';  // not " " + ...: GCC 12 warns of an overlap there (-Wrestrict)
+    sinceIdle += std::to_string(*code);
     if (mode == "keys") {
       window.MoveCursor(1, 2);
       window.ClearToEndOfLine();
