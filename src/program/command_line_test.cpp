@@ -59,6 +59,53 @@ TEST(CommandLine, FirstArgumentDecides) {
   }
 }
 
+// An option with a value, as a new one would go in: it takes the argument after it, whatever that
+// is, and the reading goes on. The game has none yet; this table stands in for its own.
+TEST(CommandLine, AnOptionWithAValueTakesTheNextArgument) {
+  const TOption options[] = {
+      {"-h", "--help", "", [] { return std::string(UsageText); }, nullptr},
+      {"", "--repaint", "N", [] { return std::string(); },
+       [](std::string_view value, TPlayOptions& play) {
+         play.RepaintEveryChange = value == "1";
+         return value == "0" || value == "1";
+       }},
+  };
+  struct TValueCase {
+    std::vector<std::string_view> Arguments;
+    TCase Line;
+    bool Repaint;  // only where it plays
+  };
+  const std::string bad =
+      "blackjack: bad value '2' for option '--repaint'; try 'blackjack --help'\n";
+  const std::vector<TValueCase> cases = {
+      {{"--repaint", "1"}, {{}, true, "", "", 0}, true},
+      {{"--repaint", "0", "--repaint", "1"}, {{}, true, "", "", 0}, true},
+      {{"--repaint", "1", "--help"}, {{}, false, Usage, "", 0}, false},
+      {{"--repaint", "1", "extra"}, {{}, false, "", Unexpected("extra"), 2}, false},
+      {{"--repaint", "2"}, {{}, false, "", bad, 2}, false},
+      {{"--repaint", "--help"},
+       {{},
+        false,
+        "",
+        "blackjack: bad value '--help' for option '--repaint'; try 'blackjack --help'\n",
+        2},
+       false},
+      {{"--repaint"},
+       {{}, false, "", "blackjack: option '--repaint' needs a value; try 'blackjack --help'\n", 2},
+       false},
+  };
+  for (const TValueCase& c : cases) {
+    std::string shown;
+    for (const std::string_view argument : c.Arguments) shown += std::string(argument) + " ";
+    const TCommandLine line = ReadCommandLine(c.Arguments, options);
+    EXPECT_EQ(line.Play, c.Line.Play) << shown;
+    EXPECT_EQ(line.Out, c.Line.Out) << shown;
+    EXPECT_EQ(line.Err, c.Line.Err) << shown;
+    EXPECT_EQ(line.Status, c.Line.Status) << shown;
+    EXPECT_EQ(line.Options.RepaintEveryChange, c.Repaint) << shown;
+  }
+}
+
 TEST(CommandLine, UsageNamesTheKeysTheWindowAndTheExitStatus) {
   for (const char* part :
        {"Usage: blackjack [-h | --help | --version]", "  N ", "  D ", "  H ", "  S ", "  X ",
