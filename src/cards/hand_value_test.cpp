@@ -22,8 +22,9 @@ TEST(EvaluateHand, ReadsNoSlotBeyondCountAndCountsBelowOneAsEmpty) {
 
 TEST(EvaluateHand, KnowsTheAceByItsLabelNotItsValue) {
   TCards hand;
-  hand[1] = THandSlot{TCard{0, "A", 1}, true};
-  hand[2] = THandSlot{TCard{0, "X", 1}, true};  // a value of 1 that is no ace
+  hand[1] = THandSlot{.Card = TCard{.Suit = 0, .Face = "A", .Value = 1}, .FaceUp = true};
+  // A value of 1 that is no ace.
+  hand[2] = THandSlot{.Card = TCard{.Suit = 0, .Face = "X", .Value = 1}, .FaceUp = true};
   std::int32_t hard = 0;
   std::int32_t soft = 0;
   EvaluateHand(hand, 2, hard, soft);
