@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,6 +23,12 @@ inline TUtf8Character DecodeUtf8(std::string_view text) {
   if (text.empty()) return {};
   const auto first = static_cast<unsigned char>(text.front());
   return first < 0x80 ? TUtf8Character{first, 1} : DecodeUtf8Sequence(text);
+}
+
+// The bytes of the character that starts text (not empty): a well-formed character's, else one,
+// the byte that stands for itself, as a terminal shows a byte outside UTF-8 in a cell of its own.
+inline std::size_t CharacterBytes(std::string_view text) {
+  return std::max<std::size_t>(DecodeUtf8(text).Length, 1);
 }
 
 // Adds the UTF-8 bytes of the code point c to out (c at most U+10FFFF).

@@ -33,6 +33,7 @@ TEST(Utf8, EachLengthAtItsEdges) {
     const TUtf8Character character = DecodeUtf8(std::string(c.Bytes) + "\x80");
     EXPECT_EQ(character.Code, c.Code);
     EXPECT_EQ(character.Length, c.Bytes.size());
+    EXPECT_EQ(CharacterBytes(c.Bytes), c.Bytes.size());
   }
 }
 
@@ -60,7 +61,13 @@ TEST(Utf8, OnlyWellFormedSequencesDecode) {
       {"two bytes of three", "\xE2\x82"},
       {"three bytes of four", "\xF0\x9F\x82"},
   };
-  for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.Bytes).Length, 0u) << c.Name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecodeUtf8(c.Bytes).Length, 0u) << c.Name;
+    // Such a byte stands for itself: a walk over the text steps over it alone.
+    if (!c.Bytes.empty()) {
+      EXPECT_EQ(CharacterBytes(c.Bytes), 1u) << c.Name;
+    }
+  }
 }
 
 }  // namespace

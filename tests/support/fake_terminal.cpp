@@ -1,7 +1,5 @@
 #include "support/fake_terminal.h"
 
-#include <algorithm>
-
 #include "console/utf8.h"
 
 void TFakeTerminal::Resize(TSize size) {
@@ -21,7 +19,7 @@ void TFakeTerminal::Put(int column, int row, std::string_view text, std::uint8_t
   ++Puts;
   // One character a column; a byte outside well-formed UTF-8 takes one too, as a terminal shows it.
   while (!text.empty()) {
-    const std::size_t length = std::max<std::size_t>(DecodeUtf8(text).Length, 1);
+    const std::size_t length = CharacterBytes(text);
     PutCell(column++, row, text.substr(0, length), attr);
     text.remove_prefix(length);
   }
