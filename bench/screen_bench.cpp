@@ -6,8 +6,10 @@
 #include <chrono>
 #include <string>
 
+#include "cards/dealer_rule.h"
 #include "cards/deck.h"
 #include "cards/hand_value.h"
+#include "cards/round_winner.h"
 #include "game/actions.h"
 #include "game/commands.h"
 #include "markdown_reporter.h"

@@ -22,7 +22,9 @@ struct TRefCell {
 };
 
 // Length of the well-formed UTF-8 character at the start of text, or 0: its code point must need
-// that many bytes, and be neither a surrogate nor above U+10FFFF.
+// that many bytes, and be neither a surrogate nor above U+10FFFF. Worked out from the code point,
+// apart from the window's decoder and its table of lead bytes (console/utf8.cpp), so that the
+// fuzzer checks that table too: a reference that called the same decoder would share its faults.
 std::size_t CharacterLength(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
   std::size_t length = 0;

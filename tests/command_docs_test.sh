@@ -1,7 +1,7 @@
 #!/bin/sh
-# The check of the command letters in the documents ($1, the command_docs tool) on a README and a
-# manual page that are wrong, and on LICENSE, which lists no keys: it must fail and name each fault
-# as tests/command_docs/wrong.expected does (--help, which is right, says nothing).
+# The check of the command letters and options in the documents ($1, the command_docs tool) on a
+# README and a manual page that are wrong, and on LICENSE, which lists neither: it must fail and
+# name each fault as tests/command_docs/wrong.expected does (--help, which is right, says nothing).
 set -u
 said=$("$1" check tests/command_docs/wrong.md tests/command_docs/wrong.6 LICENSE 2>&1)
 status=$?

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "cards/dealer_rule.h"
 #include "cards/hand_value.h"
 
 namespace {

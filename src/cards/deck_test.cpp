@@ -99,10 +99,10 @@ TEST(ShuffleDeck, WorkedShuffleFromSeed5489) {
   const TCardDeck built = FreshDeck();
   TCardDeck deck = built;
   ShuffleDeck(deck, From(random));
-  EXPECT_EQ(deck[1], (TCard{3, "4", 4}));
-  EXPECT_EQ(deck[2], (TCard{2, "J", 10}));
-  EXPECT_EQ(deck[3], (TCard{1, "6", 6}));
-  EXPECT_EQ(deck[52], (TCard{1, "9", 9}));
+  EXPECT_EQ(deck[1], (TCard{.Suit = 3, .Face = "4", .Value = 4}));
+  EXPECT_EQ(deck[2], (TCard{.Suit = 2, .Face = "J", .Value = 10}));
+  EXPECT_EQ(deck[3], (TCard{.Suit = 1, .Face = "6", .Value = 6}));
+  EXPECT_EQ(deck[52], (TCard{.Suit = 1, .Face = "9", .Value = 9}));
   std::vector<std::size_t> unmoved;
   for (std::size_t i = 1; i <= 52; ++i) {
     if (deck[i] == built[i]) unmoved.push_back(i);

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "cards/card.h"
-#include "cards/side.h"
 
 // Stands in for both totals of a hand of exactly two aces.
 constexpr std::int32_t BlackjackMark = -21;
@@ -13,14 +11,6 @@ constexpr std::int32_t BlackjackMark = -21;
 // total and 11 in the soft one; two aces alone give BlackjackMark for both.
 void EvaluateHand(const TCards& hand, std::int32_t count, std::int32_t& hard, std::int32_t& soft);
 
-// Evaluates the hand into hard and soft, then gives the dealer's standing value, or 0 while the
-// dealer must draw. The dealer stands on a soft 17.
-std::int32_t DealerDecision(const TCards& hand, std::int32_t count, std::int32_t& hard,
-                            std::int32_t& soft);
-
 // The player stands with the soft total whenever it is 21 or less, else with the hard one; so
 // does the dealer whose six cards still fall short of standing.
 std::int32_t PlayerStandingValue(std::int32_t hard, std::int32_t soft);
-
-// The side that wins the round, or none for a stand-off.
-std::optional<TSide> DecideWinner(std::int32_t dealerFinal, std::int32_t playerFinal);

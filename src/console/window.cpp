@@ -3,47 +3,7 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-// The well-formed UTF-8 sequences by lead byte: their length and the range of their second byte,
-// which rules out overlong forms, the surrogates and everything above U+10FFFF. Later bytes are
-// any continuation byte.
-struct TUtf8Lead {
-  unsigned char First, Last;  // the lead bytes of this row
-  int Length;
-  unsigned char SecondLow, SecondHigh;
-};
-constexpr std::array<TUtf8Lead, 8> Utf8Leads = {{
-    {0xC2, 0xDF, 2, 0x80, 0xBF},
-    {0xE0, 0xE0, 3, 0xA0, 0xBF},
-    {0xE1, 0xEC, 3, 0x80, 0xBF},
-    {0xED, 0xED, 3, 0x80, 0x9F},
-    {0xEE, 0xEF, 3, 0x80, 0xBF},
-    {0xF0, 0xF0, 4, 0x90, 0xBF},
-    {0xF1, 0xF3, 4, 0x80, 0xBF},
-    {0xF4, 0xF4, 4, 0x80, 0x8F},
-}};
-
-bool IsContinuation(unsigned char b) {
-  return b >= 0x80 && b <= 0xBF;
-}
-
-// Length of a whole well-formed UTF-8 sequence at the start of text, or 0.
-int SequenceAt(std::string_view text) {
-  const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  if (byte(0) < Utf8Leads.front().First) return 0;  // ASCII, the common case, at once
-  const auto lead = std::find_if(Utf8Leads.begin(), Utf8Leads.end(), [&](const TUtf8Lead& row) {
-    return byte(0) >= row.First && byte(0) <= row.Last;
-  });
-  if (lead == Utf8Leads.end() || text.size() < static_cast<std::size_t>(lead->Length)) return 0;
-  if (byte(1) < lead->SecondLow || byte(1) > lead->SecondHigh) return 0;
-  for (std::size_t i = 2; i < static_cast<std::size_t>(lead->Length); ++i) {
-    if (!IsContinuation(byte(i))) return 0;
-  }
-  return lead->Length;
-}
-
-}  // namespace
+#include "console/utf8.h"
 
 TWindow::TWindow(int columns, int rows)
     : columns_(std::clamp(columns, 1, MaxColumns)),
@@ -82,10 +42,12 @@ void TWindow::SetBackgroundColour(std::uint8_t colour) {
 
 void TWindow::WriteText(std::string_view text) {
   while (!text.empty()) {
-    const int length = SequenceAt(text);
-    if (length > 0) {
+    // A byte of its own (ASCII, or one outside well-formed UTF-8) may be a control that the window
+    // acts on; a sequence fills one cell.
+    const std::size_t length = DecodeUtf8(text).Length;
+    if (length > 1) {
       Put(text.data(), static_cast<std::uint8_t>(length));
-      text.remove_prefix(static_cast<std::size_t>(length));
+      text.remove_prefix(length);
     } else {
       ControlOrPut(text[0]);
       text.remove_prefix(1);

@@ -247,8 +247,8 @@ TEST(Window, BlanksOverABlankRestTakeTheCurrentColours) {
   }
 }
 
-// Only a well-formed sequence fills one cell; an overlong form, a surrogate or a code above
-// U+10FFFF keeps each of its bytes in a cell of its own, as a broken sequence does.
+// A well-formed sequence fills one cell; each byte of one that is not (see the edge cases in
+// utf8_test.cpp) fills a cell of its own, as a sequence cut short at the end of the text does.
 TEST(Window, OnlyWellFormedUtf8FillsOneCell) {
   struct TCase {
     const char* Name;
@@ -257,19 +257,10 @@ TEST(Window, OnlyWellFormedUtf8FillsOneCell) {
   };
   const std::vector<TCase> cases = {
       {"U+0080", "\xC2\x80", 1},
-      {"overlong U+0000", "\xC0\x80", 2},
-      {"overlong U+007F", "\xC1\xBF", 2},
-      {"U+0800", "\xE0\xA0\x80", 1},
-      {"overlong U+07FF", "\xE0\x9F\xBF", 3},
-      {"U+D7FF", "\xED\x9F\xBF", 1},
-      {"surrogate U+D800", "\xED\xA0\x80", 3},
-      {"surrogate U+DFFF", "\xED\xBF\xBF", 3},
-      {"U+E000", "\xEE\x80\x80", 1},
-      {"U+10000", "\xF0\x90\x80\x80", 1},
-      {"overlong U+FFFF", "\xF0\x8F\xBF\xBF", 4},
       {"U+10FFFF", "\xF4\x8F\xBF\xBF", 1},
-      {"U+110000", "\xF4\x90\x80\x80", 4},
-      {"lead byte F5", "\xF5\x80\x80\x80", 4},
+      {"overlong U+07FF", "\xE0\x9F\xBF", 3},
+      {"surrogate U+D800", "\xED\xA0\x80", 3},
+      {"cut short", "\xF0\x9F\x82", 3},
       {"a lone continuation byte", "\x80", 1},
   };
   for (const TCase& c : cases) {

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "cards/dealer_rule.h"
 #include "cards/deck.h"
 #include "cards/hand_value.h"
+#include "cards/round_winner.h"
 #include "screens/card_boxes.h"
 #include "screens/layout.h"
 #include "screens/messages.h"

@@ -1,6 +1,5 @@
 #include "program/command_line.h"
 
-#include <array>
 #include <charconv>
 
 #include "game/version.h"
@@ -39,33 +38,48 @@ std::string VersionLines() {
 
 namespace {
 
-struct TOption {
-  std::string_view Name;
-  bool Version;
+constexpr TOption OptionRows[] = {
+    {"-h", "--help", "", [] { return std::string(UsageText); }, nullptr},
+    {"", "--version", "", VersionLines, nullptr},
 };
-constexpr std::array<TOption, 3> Options = {{
-    {"--help", false},
-    {"-h", false},
-    {"--version", true},
-}};
+
+const TOption* FindOption(std::span<const TOption> options, std::string_view name) {
+  for (const TOption& option : options) {
+    if (name == option.Long || (!option.Short.empty() && name == option.Short)) return &option;
+  }
+  return nullptr;
+}
+
+TCommandLine Wrong(const std::string& what) {
+  return {false, "", "blackjack: " + what + "; try 'blackjack --help'\n", 2, {}};
+}
+
+std::string Quoted(std::string_view text) {
+  return std::string("'").append(text).append("'");
+}
 
 }  // namespace
 
-TCommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
-  if (arguments.empty()) return {};
-  const std::string_view first = arguments.front();
-  for (const TOption& option : Options) {
-    if (first == option.Name) {
-      return {false, option.Version ? VersionLines() : std::string(UsageText), "", 0, {}};
+const std::span<const TOption> Options = OptionRows;
+
+TCommandLine ReadCommandLine(std::span<const std::string_view> arguments,
+                             std::span<const TOption> options) {
+  TCommandLine line;
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const std::string_view argument = arguments[at];
+    const TOption* option = FindOption(options, argument);
+    // An option starts with '-'; anything else is an argument the game takes none of.
+    if (option == nullptr) {
+      return Wrong((argument.starts_with('-') ? "unknown option " : "unexpected argument ") +
+                   Quoted(argument));
+    }
+    if (option->Value.empty()) return {false, option->Text(), "", 0, {}};
+    if (++at == arguments.size()) return Wrong("option " + Quoted(argument) + " needs a value");
+    if (!option->Take(arguments[at], line.Options)) {
+      return Wrong("bad value " + Quoted(arguments[at]) + " for option " + Quoted(argument));
     }
   }
-  // An option starts with '-'; anything else is an argument the game takes none of.
-  const std::string problem = first.starts_with('-') ? "unknown option" : "unexpected argument";
-  return {false,
-          "",
-          "blackjack: " + problem + " '" + std::string(first) + "'; try 'blackjack --help'\n",
-          2,
-          {}};
+  return line;
 }
 
 std::optional<std::uint32_t> ReadSeed(std::string_view text) {

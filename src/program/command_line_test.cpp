@@ -14,6 +14,7 @@ struct TCase {
   std::string Out;
   std::string Err;
   int Status;
+  bool Repaint = false;  // what an option with a value set, where the game is played
 };
 
 const std::string Usage(UsageText);
@@ -56,6 +57,48 @@ TEST(CommandLine, FirstArgumentDecides) {
     EXPECT_EQ(line.Out, c.Out) << shown;
     EXPECT_EQ(line.Err, c.Err) << shown;
     EXPECT_EQ(line.Status, c.Status) << shown;
+  }
+}
+
+// An option with a value, as a new one would go in: it takes the argument after it, whatever that
+// is, and the reading goes on. The game has none yet; this table stands in for its own.
+TEST(CommandLine, AnOptionWithAValueTakesTheNextArgument) {
+  const TOption options[] = {
+      {"-h", "--help", "", [] { return std::string(UsageText); }, nullptr},
+      {"", "--repaint", "N", [] { return std::string(); },
+       [](std::string_view value, TPlayOptions& play) {
+         play.RepaintEveryChange = value == "1";
+         return value == "0" || value == "1";
+       }},
+  };
+  const std::string bad =
+      "blackjack: bad value '2' for option '--repaint'; try 'blackjack --help'\n";
+  const std::vector<TCase> cases = {
+      {{"--repaint", "1"}, true, "", "", 0, true},
+      {{"--repaint", "0", "--repaint", "1"}, true, "", "", 0, true},
+      {{"--repaint", "1", "--help"}, false, Usage, "", 0},
+      {{"--repaint", "1", "extra"}, false, "", Unexpected("extra"), 2},
+      {{"--repaint", "2"}, false, "", bad, 2},
+      {{"--repaint", "--help"},
+       false,
+       "",
+       "blackjack: bad value '--help' for option '--repaint'; try 'blackjack --help'\n",
+       2},
+      {{"--repaint"},
+       false,
+       "",
+       "blackjack: option '--repaint' needs a value; try 'blackjack --help'\n",
+       2},
+  };
+  for (const TCase& c : cases) {
+    std::string shown;
+    for (const std::string_view argument : c.Arguments) shown += std::string(argument) + " ";
+    const TCommandLine line = ReadCommandLine(c.Arguments, options);
+    EXPECT_EQ(line.Play, c.Play) << shown;
+    EXPECT_EQ(line.Out, c.Out) << shown;
+    EXPECT_EQ(line.Err, c.Err) << shown;
+    EXPECT_EQ(line.Status, c.Status) << shown;
+    EXPECT_EQ(line.Options.RepaintEveryChange, c.Repaint) << shown;
   }
 }
 

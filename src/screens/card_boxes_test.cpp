@@ -5,6 +5,7 @@
 #include "screens/messages.h"
 #include "screens/status_line.h"
 #include "screens/title.h"
+#include "support/card_names.h"
 #include "support/golden.h"
 #include "support/screen_text.h"
 
@@ -19,8 +20,8 @@ TCards Hand(std::initializer_list<THandSlot> slots) {
   return hand;
 }
 
-const THandSlot TenOfHearts{{2, "10", 10}, true};
-const THandSlot FaceDown{{3, "K", 10}, false};
+const THandSlot TenOfHearts{.Card = CardOf("10H"), .FaceUp = true};
+const THandSlot FaceDown{.Card = CardOf("KS"), .FaceUp = false};
 
 TEST(DrawHand, AFaceUpTenBesideAFaceDownCard) {
   TWindow window(78, 28);
@@ -49,7 +50,7 @@ TEST(DrawHand, AFaceUpTenBesideAFaceDownCard) {
 
 TEST(DrawHand, SixCardsEndAtColumn77) {
   TWindow window(78, 28);
-  const THandSlot two{{1, "2", 2}, true};
+  const THandSlot two{.Card = CardOf("2C"), .FaceUp = true};
   DrawHand(window, Hand({two, two, two, two, two, two}), 6, TSide::Dealer);
   EXPECT_EQ(RowText(window, 5), " ----------- " + std::string(" -----------  ----------- ") +
                                     " -----------  -----------  -----------");
@@ -110,8 +111,8 @@ TEST(TableScreen, ADealWithTheDealersCardFaceDown) {
   EXPECT_TRUE(MatchesGolden(window, "empty_table"));
 
   ClearTable(window);
-  DrawHand(window, Hand({{{0, "A", 1}, true}, FaceDown}), 2, TSide::Dealer);
-  DrawHand(window, Hand({TenOfHearts, {{1, "Q", 10}, true}}), 2, TSide::Player);
+  DrawHand(window, Hand({{.Card = CardOf("AD"), .FaceUp = true}, FaceDown}), 2, TSide::Dealer);
+  DrawHand(window, Hand({TenOfHearts, {.Card = CardOf("QC"), .FaceUp = true}}), 2, TSide::Player);
   ShowStatus(window, NoValue, 20, 20, 0, 0);
   EXPECT_TRUE(MatchesGolden(window, "deal"));
 }

@@ -9,7 +9,8 @@
 #include "terminal/unusable_terminal.h"
 
 // A real terminal as the console needs it: the presenter's terminal, started and given back, with
-// the terminal's own key strings for the key reader. The game's is curses.
+// the terminal's own key strings for the key reader. Each platform has one: curses on POSIX
+// (TCursesTerminal), the console's cells on Windows (TConsoleTerminal).
 class TTerminalBackEnd : public TTerminal {
  public:
   // Takes the terminal on standard input and output; what makes it unusable, if anything.

@@ -1,6 +1,6 @@
 #include "terminal/glyph.h"
 
-#include "terminal/utf8.h"
+#include "console/utf8.h"
 
 bool InOneColumnTable(char32_t c) {
   struct TRange {
@@ -53,7 +53,8 @@ void AppendGlyph(std::string& out, const TCell& cell, bool utf8, TOneColumn oneC
     out += byte >= 0x20 && byte < 0x7F ? text[0] : '?';
     return;
   }
-  const char32_t code = CodePoint(text);
+  // A cell of more than one byte holds one well-formed character (the window model sees to it).
+  const char32_t code = DecodeUtf8(text).Code;
   if (utf8 && oneColumn(code)) {
     out += text;
   } else {

@@ -9,8 +9,8 @@ struct TSize {
   friend bool operator==(const TSize&, const TSize&) = default;
 };
 
-// What the presenter needs of a real terminal; ncurses in the game, a fake in tests. Positions
-// count from 1 at the top left.
+// What the presenter needs of a real terminal: in the game a platform's back end (back_end.h), in
+// tests a fake. Positions count from 1 at the top left.
 class TTerminal {
  public:
   virtual ~TTerminal() = default;

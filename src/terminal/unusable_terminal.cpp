@@ -1,6 +1,8 @@
 #include "terminal/unusable_terminal.h"
 
-#include "terminal/utf8.h"
+#include <algorithm>
+
+#include "console/utf8.h"
 
 namespace {
 
@@ -23,49 +25,9 @@ constexpr TProblemText ProblemTexts[] = {
     {TTerminalProblem::CannotStart, "the terminal of type '{}' cannot be started", SetType},
 };
 
-// The well-formed UTF-8 sequences by their first two bytes (the rest are all 80..BF), and whether
-// the character is printable: C0, DEL and C1 are controls that a terminal would act on.
-struct TSequence {
-  unsigned char FirstLow, FirstHigh, SecondLow, SecondHigh;
-  std::size_t Length;
-  bool Printable;
-};
-constexpr TSequence Sequences[] = {
-    {0x00, 0x1F, 0, 0, 1, false},        // C0
-    {0x20, 0x7E, 0, 0, 1, true},         // printable ASCII
-    {0x7F, 0x7F, 0, 0, 1, false},        // DEL
-    {0xC2, 0xC2, 0x80, 0x9F, 2, false},  // C1, U+0080..U+009F
-    {0xC2, 0xC2, 0xA0, 0xBF, 2, true},   // U+00A0..U+00BF
-    {0xC3, 0xDF, 0x80, 0xBF, 2, true},   // ..U+07FF
-    {0xE0, 0xE0, 0xA0, 0xBF, 3, true},   // U+0800..U+0FFF
-    {0xE1, 0xEC, 0x80, 0xBF, 3, true},   // ..U+CFFF
-    {0xED, 0xED, 0x80, 0x9F, 3, true},   // ..U+D7FF, short of the surrogates
-    {0xEE, 0xEF, 0x80, 0xBF, 3, true},   // U+E000..U+FFFF
-    {0xF0, 0xF0, 0x90, 0xBF, 4, true},   // U+10000..U+3FFFF
-    {0xF1, 0xF3, 0x80, 0xBF, 4, true},   // ..U+FFFFF
-    {0xF4, 0xF4, 0x80, 0x8F, 4, true},   // ..U+10FFFF
-};
-
-bool InRange(char c, unsigned char low, unsigned char high) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= low && byte <= high;
-}
-
-// The well-formed sequence that starts text, if any.
-const TSequence* SequenceAt(std::string_view text) {
-  for (const TSequence& sequence : Sequences) {
-    if (!InRange(text[0], sequence.FirstLow, sequence.FirstHigh)) continue;
-    if (sequence.Length == 1) return &sequence;
-    if (text.size() < sequence.Length ||
-        !InRange(text[1], sequence.SecondLow, sequence.SecondHigh)) {
-      continue;
-    }
-    for (std::size_t i = 2; i < sequence.Length; ++i) {
-      if (!InRange(text[i], 0x80, 0xBF)) return nullptr;
-    }
-    return &sequence;
-  }
-  return nullptr;
+// C0, DEL and C1: the controls that a terminal would act on.
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
 // General category Cf of Unicode 17.0 (extracted/DerivedGeneralCategory.txt, the section
@@ -103,14 +65,11 @@ constexpr TCodeRange FormatCharacters[] = {
 std::string Printable(std::string_view text) {
   std::string shown;
   while (!text.empty()) {
-    const TSequence* sequence = SequenceAt(text);
-    const std::size_t length = sequence != nullptr ? sequence->Length : 1;
-    const std::string_view character = text.substr(0, length);
-    if (sequence != nullptr && sequence->Printable && !IsFormatCharacter(CodePoint(character))) {
-      shown += character;
-    } else {
-      shown += '?';
-    }
+    const TUtf8Character character = DecodeUtf8(text);
+    const std::size_t length = std::max<std::size_t>(character.Length, 1);
+    const bool printable =
+        character.Length > 0 && !IsControl(character.Code) && !IsFormatCharacter(character.Code);
+    shown += printable ? text.substr(0, length) : std::string_view("?");
     text.remove_prefix(length);
   }
   return shown;

@@ -51,8 +51,6 @@ TEST(ProblemMessage, NamesTheTypeWithoutItsControls) {
       {"\xe2\x82", "??"},                        // cut short
       {"\xe2\x82x", "??x"},
       {"\xc0\x9b\xe0\x80\x80\xf0\x80\x80\x80", "?????????"},  // overlong forms
-      {"\xed\xa0\x80", "???"},                                // a surrogate
-      {"\xf4\x90\x80\x80\xf5\x80", "??????"},                 // beyond U+10FFFF
       {"\xc2", "?"},
       {"", ""},
   };

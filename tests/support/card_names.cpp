@@ -7,3 +7,14 @@ TCard CardOf(const std::string& name) {
   const int value = face == "A" ? 1 : court ? 10 : std::stoi(face);
   return TCard{suit, face, value};
 }
+
+TCards HandOf(const std::vector<std::string>& labels) {
+  TCards hand;
+  std::size_t slot = 1;
+  for (std::string label : labels) {
+    const bool faceDown = label.back() == '_';
+    if (faceDown) label.pop_back();
+    hand[slot++] = THandSlot{CardOf(label + "H"), !faceDown};
+  }
+  return hand;
+}

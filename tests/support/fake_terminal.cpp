@@ -1,5 +1,7 @@
 #include "support/fake_terminal.h"
 
+#include "console/utf8.h"
+
 void TFakeTerminal::Resize(TSize size) {
   size_ = size;
   Clear();
@@ -15,12 +17,9 @@ void TFakeTerminal::Clear() {
 
 void TFakeTerminal::Put(int column, int row, std::string_view text, std::uint8_t attr) {
   ++Puts;
-  // One character a column: a byte that starts a character, with its continuation bytes.
+  // One character a column; a byte outside well-formed UTF-8 takes one too, as a terminal shows it.
   while (!text.empty()) {
-    std::size_t length = 1;
-    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
-      ++length;
-    }
+    const std::size_t length = CharacterBytes(text);
     PutCell(column++, row, text.substr(0, length), attr);
     text.remove_prefix(length);
   }
