@@ -8,10 +8,10 @@
 #include "console/random.h"
 #include "console/window.h"
 #include "terminal/back_end.h"
+#include "terminal/key_reader.h"
 #include "terminal/notice_keys.h"
 #include "terminal/presenter.h"
 #include "terminal/terminal_input.h"
-#include "terminal/terminal_keys.h"
 #include "terminal/terminal_session.h"
 
 // Why the real terminal cannot be had, as a line for standard error (the reason and the way out);
@@ -51,7 +51,7 @@ class TTerminalConsole {
   TTerminalConsole& operator=(const TTerminalConsole&) = delete;
 
   TConsole& Console() { return console_; }
-  TTerminalKeys& Keys() { return keys_; }
+  TKeyReader& Keys() { return keys_; }
   TPresenter& Presenter() { return presenter_; }
   // The exit status when the keys ended before the program's own end: 128 + the stop signal, or
   // 1 for the end of input and for a closed terminal (its SIGHUP included).
@@ -66,7 +66,7 @@ class TTerminalConsole {
   std::unique_ptr<TTerminalSession> session_;
   TWindow window_;
   TPresenter presenter_;
-  TTerminalKeys keys_;
+  TKeyReader keys_;
   TNoticeKeys noticeKeys_;
   TRandom random_;
   TConsole console_;

@@ -18,10 +18,10 @@
 // screen: before it waits for a key it presents the window, so that everything written shows at
 // once. Between its waits it handles repaints (a resize, a continue), suspension (SIGTSTP, or
 // Ctrl+Z, which raw mode leaves to it) and stop signals.
-class TTerminalKeys : public TKeySource {
+class TKeyReader : public TKeySource {
  public:
-  TTerminalKeys(TTerminalInput& input, TTerminalSession& session, TPresenter& presenter,
-                const TWindow& window, std::span<const TKeyString> keyStrings);
+  TKeyReader(TTerminalInput& input, TTerminalSession& session, TPresenter& presenter,
+             const TWindow& window, std::span<const TKeyString> keyStrings);
 
   // Called each time the reader is about to wait with nothing pending (the tests' marker).
   void OnIdle(std::function<void()> idle) { idle_ = std::move(idle); }

@@ -11,8 +11,8 @@
 #include "support/fake_input.h"
 #include "support/fake_session.h"
 #include "support/fake_terminal.h"
+#include "terminal/key_reader.h"
 #include "terminal/presenter.h"
-#include "terminal/terminal_keys.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct TReader {
   TPresenter Presenter{Terminal, true};
   TFakeSession Session{Log};
   TFakeInput Input;
-  TTerminalKeys Keys;
+  TKeyReader Keys;
 };
 
 struct TLoopCase {
@@ -54,9 +54,9 @@ void PrintTo(const TLoopCase& c, std::ostream* out) {
 }
 
 // NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
-class TerminalKeysLoop : public testing::TestWithParam<TLoopCase> {};
+class KeyReaderLoop : public testing::TestWithParam<TLoopCase> {};
 
-TEST_P(TerminalKeysLoop, LogsItsWaitsSignalsAndKeysInOrder) {
+TEST_P(KeyReaderLoop, LogsItsWaitsSignalsAndKeysInOrder) {
   const TLoopCase& c = GetParam();
   TReader reader(c.Waits);
   reader.Session.HasJobControl = c.JobControl;
@@ -69,7 +69,7 @@ TEST_P(TerminalKeysLoop, LogsItsWaitsSignalsAndKeysInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TerminalKeysLoop,
+    Cases, KeyReaderLoop,
     testing::Values(
         TLoopCase{"keys as they come",
                   {{.Event = TEvent::Bytes, .Bytes = "hd"}},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLoopCase{"the end of input", {{.Event = TEvent::End}}, {"idle", "wait", "end"}}),
     [](const testing::TestParamInfo<TLoopCase>& test) { return CaseName(test.param.Name); });
 
-TEST(TerminalKeys, PresentsTheWindowBeforeEachWaitAndRepaintsAfterAResize) {
+TEST(KeyReader, PresentsTheWindowBeforeEachWaitAndRepaintsAfterAResize) {
   TReader reader({{.Event = TEvent::Bytes, .Bytes = "a"},
                   {.Event = TEvent::Bytes, .Bytes = "b"},
                   {.Event = TEvent::Interrupted, .Repaint = true}});
@@ -140,7 +140,7 @@ TEST(TerminalKeys, PresentsTheWindowBeforeEachWaitAndRepaintsAfterAResize) {
   EXPECT_EQ(flushes, (std::vector<int>{1, 2, 3, 4}));
 }
 
-TEST(TerminalKeys, DecodesTheTerminalsOwnKeyStrings) {
+TEST(KeyReader, DecodesTheTerminalsOwnKeyStrings) {
   TReader reader({{.Event = TEvent::Bytes, .Bytes = "\x1b[99~"}},
                  {{"\x1b[99~", TNamedKey::F1, {}}});
   reader.ReadAll();
