@@ -15,7 +15,7 @@
 #include <variant>
 
 #include "idle_marker.h"  // the platform's (src/posix or src/windows)
-#include "terminal/terminal_console.h"
+#include "terminal/taken_terminal.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ void DrawColours(TWindow& window) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "keys";
-  TTerminalOpening opening = TTerminalConsole::Open();
-  if (!std::holds_alternative<std::unique_ptr<TTerminalConsole>>(opening)) return 1;
-  TTerminalConsole& terminal = *std::get<std::unique_ptr<TTerminalConsole>>(opening);
+  TTerminalOpening opening = TTakenTerminal::Open();
+  if (!std::holds_alternative<std::unique_ptr<TTakenTerminal>>(opening)) return 1;
+  TTakenTerminal& terminal = *std::get<std::unique_ptr<TTakenTerminal>>(opening);
   bool fresh = true;
   terminal.Keys().OnIdle([&fresh] {
     fresh = true;

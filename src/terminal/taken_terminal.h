@@ -20,35 +20,34 @@ struct TTerminalError {
   std::string Message;
 };
 
-class TTerminalConsole;
-using TTerminalOpening = std::variant<std::unique_ptr<TTerminalConsole>, TTerminalError>;
+class TTakenTerminal;
+using TTerminalOpening = std::variant<std::unique_ptr<TTakenTerminal>, TTerminalError>;
 
-// The console services on the real terminal. Its parts are set up in the order they are
-// declared, and torn down in reverse: the platform's started back end, its input and its
-// session, a window model of the terminal's size (never smaller than the screens need), its
-// presenter, the key reader, whose keys pass the small-window notice's filter on their way to the
-// game. The terminal is given back when this ends. Its parts refer to each other, so it stays
-// where it was made.
-class TTerminalConsole {
+// The real terminal taken for the game, and the console that the game gets on it. Its parts are
+// set up in the order they are declared, and torn down in reverse: the platform's started back end,
+// its input and its session, a window model of the terminal's size (never smaller than the screens
+// need), its presenter, the key reader, whose keys pass the small-window notice's filter on their
+// way to the game. The terminal is given back when this ends. Its parts refer to each other, so it
+// stays where it was made.
+class TTakenTerminal {
   struct TKey {
     explicit TKey() = default;
   };
 
  public:
-  // What a platform opens the console with.
+  // What a platform opens the taken terminal with.
   struct TParts {
     std::unique_ptr<TTerminalBackEnd> Terminal;  // started
     std::unique_ptr<TTerminalInput> Input;
     std::unique_ptr<TTerminalSession> Session;
   };
 
-  // The console on the platform's terminal, or why the terminal cannot be used; each platform
-  // defines it.
+  // The platform's terminal taken, or why the terminal cannot be used; each platform defines it.
   static TTerminalOpening Open();
 
-  TTerminalConsole(TKey, TParts parts);
-  TTerminalConsole(const TTerminalConsole&) = delete;
-  TTerminalConsole& operator=(const TTerminalConsole&) = delete;
+  TTakenTerminal(TKey, TParts parts);
+  TTakenTerminal(const TTakenTerminal&) = delete;
+  TTakenTerminal& operator=(const TTakenTerminal&) = delete;
 
   TConsole& Console() { return console_; }
   TKeyReader& Keys() { return keys_; }

@@ -1,15 +1,15 @@
-// The console on Windows: the console's handlers first, then the console taken, its input
+// The Windows console taken as the terminal: its handlers first, then the console taken, its input
 // records and the control handler's session.
 #include <memory>
 
-#include "terminal/terminal_console.h"
+#include "terminal/taken_terminal.h"
 #include "windows/console_input.h"
 #include "windows/console_session.h"
 #include "windows/console_state.h"
 #include "windows/console_terminal.h"
 #include "windows/windows_api.h"
 
-TTerminalOpening TTerminalConsole::Open() {
+TTerminalOpening TTakenTerminal::Open() {
   DWORD mode = 0;
   if (GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) == 0 ||
       GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0) {
@@ -22,6 +22,6 @@ TTerminalOpening TTerminalConsole::Open() {
         "blackjack: this console cannot show the game: no screen buffer could be made for it"};
   }
   auto session = std::make_unique<TConsoleSession>(*terminal);
-  return std::make_unique<TTerminalConsole>(
+  return std::make_unique<TTakenTerminal>(
       TKey{}, TParts{std::move(terminal), std::make_unique<TConsoleInput>(), std::move(session)});
 }
