@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "terminal/taken_terminal.h"
-#include "windows/console_input.h"
-#include "windows/console_session.h"
-#include "windows/console_state.h"
-#include "windows/console_terminal.h"
+#include "windows/cell_terminal.h"
+#include "windows/control_session.h"
+#include "windows/record_input.h"
+#include "windows/saved_state.h"
 #include "windows/windows_api.h"
 
 TTerminalOpening TTakenTerminal::Open() {
@@ -15,13 +15,13 @@ TTerminalOpening TTakenTerminal::Open() {
       GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0) {
     return TTerminalError{"blackjack: standard input and output must be a console"};
   }
-  console_state::Install();
-  auto terminal = std::make_unique<TConsoleTerminal>();
+  saved_state::Install();
+  auto terminal = std::make_unique<TCellTerminal>();
   if (terminal->Start() != TTerminalProblem::None) {
     return TTerminalError{
         "blackjack: this console cannot show the game: no screen buffer could be made for it"};
   }
-  auto session = std::make_unique<TConsoleSession>(*terminal);
+  auto session = std::make_unique<TControlSession>(*terminal);
   return std::make_unique<TTakenTerminal>(
-      TKey{}, TParts{std::move(terminal), std::make_unique<TConsoleInput>(), std::move(session)});
+      TKey{}, TParts{std::move(terminal), std::make_unique<TRecordInput>(), std::move(session)});
 }

@@ -1,11 +1,11 @@
-#include "windows/console_state.h"
+#include "windows/saved_state.h"
 
 #include <atomic>
 #include <csignal>
 
 #include "windows/windows_api.h"
 
-namespace console_state {
+namespace saved_state {
 namespace {
 
 // The console as it was before the game, for the way out from any thread. These and the flags
@@ -149,4 +149,4 @@ void EndWithin(int millis, int status) {
   }
 }
 
-}  // namespace console_state
+}  // namespace saved_state

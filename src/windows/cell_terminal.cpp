@@ -1,4 +1,4 @@
-#include "windows/console_terminal.h"
+#include "windows/cell_terminal.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include "console/window.h"
 #include "terminal/presenter.h"
 #include "terminal/text_style.h"
-#include "windows/console_state.h"
+#include "windows/saved_state.h"
 #include "windows/windows_api.h"
 
 static_assert(sizeof(CHAR_INFO) == 4);
@@ -68,7 +68,7 @@ void GrowWindow(HANDLE screen) {
 
 }  // namespace
 
-TTerminalProblem TConsoleTerminal::Start() {
+TTerminalProblem TCellTerminal::Start() {
   DWORD inMode = 0;
   if (GetConsoleMode(In(), &inMode) == 0) return TTerminalProblem::CannotStart;
   screen_ = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, 0, nullptr,
@@ -77,7 +77,7 @@ TTerminalProblem TConsoleTerminal::Start() {
     screen_ = nullptr;
     return TTerminalProblem::CannotStart;
   }
-  console_state::Take(screen_);
+  saved_state::Take(screen_);
   SetConsoleMode(screen_, 0);  // no wrap, no processing: the cells are written as they are
   const char* noColour = std::getenv("NO_COLOR");
   colours_ = noColour == nullptr || *noColour == '\0';
@@ -94,17 +94,17 @@ TTerminalProblem TConsoleTerminal::Start() {
   return TTerminalProblem::None;
 }
 
-void TConsoleTerminal::Stop() {
+void TCellTerminal::Stop() {
   if (!started_) return;
   started_ = false;
-  console_state::GiveBack();
+  saved_state::GiveBack();
 }
 
-void TConsoleTerminal::Leave(std::uint8_t) {
+void TCellTerminal::Leave(std::uint8_t) {
   Stop();
 }  // the player's own screen comes back
 
-void TConsoleTerminal::TakeNewSize() {
+void TCellTerminal::TakeNewSize() {
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (GetConsoleScreenBufferInfo(screen_, &info) == 0) return;
   const int columns = info.srWindow.Right - info.srWindow.Left + 1;
@@ -116,14 +116,14 @@ void TConsoleTerminal::TakeNewSize() {
   size_ = {std::clamp(columns, 1, TWindow::MaxColumns), std::clamp(rows, 1, TWindow::MaxRows)};
 }
 
-std::uint16_t TConsoleTerminal::CellAttribute(std::uint8_t attr) const {
+std::uint16_t TCellTerminal::CellAttribute(std::uint8_t attr) const {
   if (colours_) return attr;  // the console's attribute has the PC's bits
   const TTextStyle style = StyleFor(attr, 0);
   const std::uint16_t text = style.Bold ? 0x0F : 0x07;
   return style.Reverse ? static_cast<std::uint16_t>(0x70 | (style.Bold ? 0x08 : 0x00)) : text;
 }
 
-void TConsoleTerminal::Clear() {
+void TCellTerminal::Clear() {
   CONSOLE_SCREEN_BUFFER_INFO info{};
   GetConsoleScreenBufferInfo(screen_, &info);
   const DWORD count = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
@@ -132,7 +132,7 @@ void TConsoleTerminal::Clear() {
   FillConsoleOutputAttribute(screen_, 0x07, count, {0, 0}, &done);
 }
 
-void TConsoleTerminal::Put(int column, int row, std::string_view text, std::uint8_t attr) {
+void TCellTerminal::Put(int column, int row, std::string_view text, std::uint8_t attr) {
   cells_.clear();
   const std::uint16_t attribute = CellAttribute(attr);
   for (std::size_t at = 0; at < text.size();) cells_.push_back({NextChar(text, at), attribute});
@@ -144,7 +144,7 @@ void TConsoleTerminal::Put(int column, int row, std::string_view text, std::uint
                       {0, 0}, &area);
 }
 
-void TConsoleTerminal::PlaceCursor(int column, int row, bool visible) {
+void TCellTerminal::PlaceCursor(int column, int row, bool visible) {
   if (static_cast<int>(visible) != cursorVisible_) {
     const CONSOLE_CURSOR_INFO cursor{25, visible ? TRUE : FALSE};
     SetConsoleCursorInfo(screen_, &cursor);

@@ -4,10 +4,10 @@
 #include "terminal/terminal_session.h"
 
 // The key reader's session on Windows: the control handler's stops and the window's size
-// changes (console_state.h). Windows has no job control: nothing suspends, nothing continues.
-class TConsoleSession : public TTerminalSession {
+// changes (saved_state.h). Windows has no job control: nothing suspends, nothing continues.
+class TControlSession : public TTerminalSession {
  public:
-  explicit TConsoleSession(TTerminalBackEnd& terminal) : terminal_(terminal) {}
+  explicit TControlSession(TTerminalBackEnd& terminal) : terminal_(terminal) {}
 
   int StopSignal() const override;
   bool TakeSuspend() override { return false; }

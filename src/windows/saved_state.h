@@ -5,7 +5,7 @@
 // window, logoff, shutdown), an unhandled exception and abort. The control handler runs on a
 // thread of its own; it sets flags that the key wait looks at, wakes the wait, and for the events
 // after which Windows ends the process it waits until the console has been given back.
-namespace console_state {
+namespace saved_state {
 
 // The handlers: the control handler, the unhandled-exception filter and SIGABRT's.
 void Install();
@@ -31,4 +31,4 @@ void MarkResize();
 // end is doing.
 void EndWithin(int millis, int status);
 
-}  // namespace console_state
+}  // namespace saved_state
