@@ -12,9 +12,9 @@ TKeyReader::TKeyReader(TTerminalInput& input, TTerminalSession& session, TPresen
 
 std::optional<std::uint8_t> TKeyReader::ReadKeyCode() {
   while (!ended_) {
-    // A stop signal that came during the last wait wins over the keys that came before it.
-    if (const int signal = session_.StopSignal()) {
-      endSignal_ = signal;
+    // A stop that came during the last wait wins over the keys that came before it.
+    if (const TStopRequest stop = session_.StopRequest(); stop != TStopRequest::None) {
+      endRequest_ = stop;
       break;
     }
     if (const auto code = decoder_.Next()) {

@@ -11,6 +11,7 @@
 #include "terminal/key_decoder.h"
 #include "terminal/key_string.h"
 #include "terminal/presenter.h"
+#include "terminal/stop_request.h"
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_session.h"
 
@@ -29,8 +30,8 @@ class TKeyReader : public TKeySource {
   // Presents the window when no key is pending, then waits for one.
   std::optional<std::uint8_t> ReadKeyCode() override;
 
-  // Why the keys ended: the stop signal's number, or 0 for the end of input.
-  int EndSignal() const { return endSignal_; }
+  // Why the keys ended: the stop requested, or None for the end of input.
+  TStopRequest EndRequest() const { return endRequest_; }
 
  private:
   void HandleSignals();  // a suspension, a continue, a repaint
@@ -45,5 +46,5 @@ class TKeyReader : public TKeySource {
   std::function<void()> idle_;
   bool secondCodeNext_ = false;  // the last code was an extended key's 0
   bool ended_ = false;
-  int endSignal_ = 0;
+  TStopRequest endRequest_ = TStopRequest::None;
 };

@@ -2,7 +2,6 @@
 // waits, the order in which it takes signals, and how its keys end.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -45,7 +44,7 @@ struct TLoopCase {
   const char* Name;
   std::vector<TScriptedWait> Waits;
   TLog Log;
-  int EndSignal = 0;
+  TStopRequest End = TStopRequest::None;
   bool JobControl = true;
 };
 
@@ -62,7 +61,7 @@ TEST_P(KeyReaderLoop, LogsItsWaitsSignalsAndKeysInOrder) {
   reader.Session.HasJobControl = c.JobControl;
   reader.ReadAll();
   EXPECT_EQ(reader.Log, c.Log);
-  EXPECT_EQ(reader.Keys.EndSignal(), c.EndSignal);
+  EXPECT_EQ(reader.Keys.EndRequest(), c.End);
   // Once ended, the keys stay ended without another wait.
   EXPECT_EQ(reader.Keys.ReadKeyCode(), std::nullopt);
   EXPECT_EQ(reader.Log.size(), c.Log.size());
@@ -88,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {.Event = TEvent::Interrupted, .Elapsed = 700},
                    {.Event = TEvent::Timeout}},
                   {"idle", "wait", "wait 500", "wait 0", "key 27", "idle", "wait", "end"}},
-        TLoopCase{"a stop signal wins over the keys that came before it",
-                  {{.Event = TEvent::Bytes, .Bytes = "hd", .StopSignal = SIGTERM}},
+        TLoopCase{"a stop wins over the keys that came before it",
+                  {{.Event = TEvent::Bytes, .Bytes = "hd", .Stop = TStopRequest::Terminate}},
                   {"idle", "wait", "end"},
-                  SIGTERM},
-        TLoopCase{"a stop signal ends a wait and the keys",
-                  {{.Event = TEvent::Interrupted, .StopSignal = SIGHUP}},
+                  TStopRequest::Terminate},
+        TLoopCase{"a stop ends a wait and the keys",
+                  {{.Event = TEvent::Interrupted, .Stop = TStopRequest::HangUp}},
                   {"idle", "wait", "end"},
-                  SIGHUP},
+                  TStopRequest::HangUp},
         TLoopCase{"a suspension takes the new size once, the resize's with it",
                   {{.Event = TEvent::Interrupted, .Suspend = true, .Repaint = true},
                    {.Event = TEvent::Bytes, .Bytes = "h"}},
@@ -112,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLoopCase{"Ctrl+Z without job control is only a key",
                   {{.Event = TEvent::Bytes, .Bytes = "\x1a"}},
                   {"idle", "wait", "key 26", "idle", "wait", "end"},
-                  0,
+                  TStopRequest::None,
                   false},
         TLoopCase{
             "an extended key's second code 26 is not Ctrl+Z",

@@ -22,13 +22,12 @@ TTakenTerminal::TTakenTerminal(TKey, TParts parts)
       console_{window_, noticeKeys_, random_} {}
 
 int TTakenTerminal::EndStatus() const {
-  if (keys_.EndSignal() == 0 || session_->TerminalClosed()) return 1;
-  return 128 + keys_.EndSignal();
+  return StopStatus(keys_.EndRequest());
 }
 
 int TTakenTerminal::Finish(bool exited) {
   if (!exited && !noticeKeys_.Left()) {
-    // A stop signal must end the program even when the terminal takes no output (flow control,
+    // A stop request must end the program even when the terminal takes no output (flow control,
     // a stalled reader), where the back end's orderly end would wait for it.
     session_->EndWithin(EndMillis, EndStatus());
     terminal_->Stop();

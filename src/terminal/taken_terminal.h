@@ -52,8 +52,8 @@ class TTakenTerminal {
   TConsole& Console() { return console_; }
   TKeyReader& Keys() { return keys_; }
   TPresenter& Presenter() { return presenter_; }
-  // The exit status when the keys ended before the program's own end: 128 + the stop signal, or
-  // 1 for the end of input and for a closed terminal (its SIGHUP included).
+  // The exit status when the keys ended before the program's own end: the stop request's
+  // (StopStatus), 1 for the end of input.
   int EndStatus() const;
   // Gives the terminal back once the game is over (exited: the player left with X) and gives
   // the program's exit status: 0 when the player left, with X on a screen or under the notice.
@@ -70,5 +70,5 @@ class TTakenTerminal {
   TRandom random_;
   TConsole console_;
 
-  static constexpr int EndMillis = 500;  // the longest an ending after a stop signal may take
+  static constexpr int EndMillis = 500;  // the longest an ending after a stop request may take
 };

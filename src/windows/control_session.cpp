@@ -2,14 +2,11 @@
 
 #include "windows/saved_state.h"
 
-int TControlSession::StopSignal() const {
-  return saved_state::StopSignal();
+TStopRequest TControlSession::StopRequest() const {
+  return saved_state::StopRequest();
 }
 bool TControlSession::TakeRepaint() {
   return saved_state::TakeRepaint();
-}
-bool TControlSession::TerminalClosed() const {
-  return saved_state::Closed();
 }
 void TControlSession::EndWithin(int millis, int status) {
   saved_state::EndWithin(millis, status);

@@ -9,7 +9,7 @@ class TControlSession : public TTerminalSession {
  public:
   explicit TControlSession(TTerminalBackEnd& terminal) : terminal_(terminal) {}
 
-  int StopSignal() const override;
+  TStopRequest StopRequest() const override;
   bool TakeSuspend() override { return false; }
   bool TakeRepaint() override;
   bool TakeContinue() override { return false; }
@@ -17,7 +17,6 @@ class TControlSession : public TTerminalSession {
   bool JobControl() const override { return false; }
   void Suspend() override {}
   void TakeNewSize() override { terminal_.TakeNewSize(); }
-  bool TerminalClosed() const override;
   void EndWithin(int millis, int status) override;
 
  private:

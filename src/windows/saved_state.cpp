@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "terminal/stop_request.h"
 #include "windows/windows_api.h"
 
 namespace saved_state {
@@ -24,8 +25,7 @@ struct TSaved {
 };
 TSaved saved;
 std::atomic<bool> taken{false};
-std::atomic<int> stopSignal{0};
-std::atomic<bool> closed{false};
+std::atomic<TStopRequest> stopRequest{TStopRequest::None};
 std::atomic<bool> resized{false};
 std::atomic<int> lateStatus{1};
 HANDLE wake = nullptr;       // set by the control handler
@@ -34,30 +34,35 @@ HANDLE lateEnd = nullptr;    // the timer of EndWithin
 
 constexpr DWORD WaitForGivingBack = 4000;  // Windows ends the process after 5 s (close) at most
 
-// What each control event asks for: the stop as a POSIX signal's number (0: none), whether it is
-// the window's closing, and whether Windows ends the process once the handler returns (then the
-// handler waits until the key reader has given the console back).
+// What each control event asks for (None: nothing), and whether Windows ends the process once the
+// handler returns (then the handler waits until the key reader has given the console back).
 struct TControlEvent {
   DWORD Event;
-  int Stop;
-  bool Closed;
+  TStopRequest Stop;
   bool EndsOnReturn;
 };
 constexpr TControlEvent ControlEvents[] = {
     // Processed input is off, so this comes only from another program: ignored too.
-    {CTRL_C_EVENT, 0, false, false},
-    {CTRL_BREAK_EVENT, 2, false, false},  // ends as SIGINT would
-    {CTRL_CLOSE_EVENT, 1, true, true},    // as a hang-up
-    {CTRL_LOGOFF_EVENT, 15, false, true},
-    {CTRL_SHUTDOWN_EVENT, 15, false, true},
+    {CTRL_C_EVENT, TStopRequest::None, false},
+    {CTRL_BREAK_EVENT, TStopRequest::Interrupt, false},  // status 130, as after SIGINT
+    {CTRL_CLOSE_EVENT, TStopRequest::TerminalClosed, true},
+    {CTRL_LOGOFF_EVENT, TStopRequest::Terminate, true},  // status 143, as after SIGTERM
+    {CTRL_SHUTDOWN_EVENT, TStopRequest::Terminate, true},
 };
+
+// A closed window decides how the run ends, whatever comes after it.
+void Request(TStopRequest stop) {
+  TStopRequest seen = stopRequest.load();
+  do {
+    if (seen == TStopRequest::TerminalClosed) return;
+  } while (!stopRequest.compare_exchange_weak(seen, stop));
+}
 
 BOOL WINAPI OnControl(DWORD event) {
   for (const TControlEvent& row : ControlEvents) {
     if (row.Event != event) continue;
-    if (row.Stop == 0) return TRUE;
-    closed = closed || row.Closed;
-    stopSignal = row.Stop;
+    if (row.Stop == TStopRequest::None) return TRUE;
+    Request(row.Stop);
     SetEvent(wake);
     if (row.EndsOnReturn) WaitForSingleObject(givenBack, WaitForGivingBack);
     return TRUE;
@@ -128,11 +133,8 @@ void GiveBack() {
 void* WakeEvent() {
   return wake;
 }
-int StopSignal() {
-  return stopSignal;
-}
-bool Closed() {
-  return closed;
+TStopRequest StopRequest() {
+  return stopRequest;
 }
 bool TakeRepaint() {
   return resized.exchange(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "terminal/stop_request.h"
+
 // What the Windows console was before the game took it, and everything that gives it back: the
 // orderly end, the console's control events (SetConsoleCtrlHandler: Ctrl+Break, closing the
 // window, logoff, shutdown), an unhandled exception and abort. The control handler runs on a
@@ -19,11 +21,9 @@ void GiveBack();
 
 // The handle that the control handler signals, for the key wait to wait on beside the input.
 void* WakeEvent();
-// The stop that a control event asked for (2 for Ctrl+Break, 1 for the window closed, 15 for
-// logoff and shutdown), or 0.
-int StopSignal();
-// Whether the stop was the window's closing: the program then ends as at the end of input.
-bool Closed();
+// The stop that a control event asked for (Interrupt for Ctrl+Break, TerminalClosed for the
+// window closed, Terminate for logoff and shutdown), or None.
+TStopRequest StopRequest();
 // Whether the window's size changed since the last call; the input marks it.
 bool TakeRepaint();
 void MarkResize();
