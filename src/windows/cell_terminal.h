@@ -36,6 +36,8 @@ class TCellTerminal : public TTerminalBackEnd {
 
  private:
   std::uint16_t CellAttribute(std::uint8_t attr) const;
+  // After a refusal at the start: the console given back, the game's buffer closed.
+  TTerminalProblem GiveUp();
 
   void* screen_ = nullptr;  // the game's screen buffer
   bool started_ = false;

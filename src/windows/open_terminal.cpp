@@ -15,11 +15,15 @@ TTerminalOpening TTakenTerminal::Open() {
       GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0) {
     return TTerminalError{"blackjack: standard input and output must be a console"};
   }
-  saved_state::Install();
+  if (!saved_state::Install()) {
+    return TTerminalError{
+        "blackjack: this console cannot show the game: it refused the game's control handler"};
+  }
   auto terminal = std::make_unique<TCellTerminal>();
   if (terminal->Start() != TTerminalProblem::None) {
     return TTerminalError{
-        "blackjack: this console cannot show the game: no screen buffer could be made for it"};
+        "blackjack: this console cannot show the game: it refused the game's own screen buffer or "
+        "input modes"};
   }
   auto session = std::make_unique<TControlSession>(*terminal);
   return std::make_unique<TTakenTerminal>(

@@ -63,7 +63,7 @@ BOOL WINAPI OnControl(DWORD event) {
     if (row.Event != event) continue;
     if (row.Stop == TStopRequest::None) return TRUE;
     Request(row.Stop);
-    SetEvent(wake);
+    SetEvent(wake);  // an event that Install made: never refused
     if (row.EndsOnReturn) WaitForSingleObject(givenBack, WaitForGivingBack);
     return TRUE;
   }
@@ -88,38 +88,46 @@ VOID CALLBACK OnLateEnd(PVOID, BOOLEAN) {
 
 }  // namespace
 
-void Install() {
+bool Install() {
   wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   givenBack = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  SetConsoleCtrlHandler(OnControl, TRUE);
+  // The filter's call has no failure to report, and the C library cannot refuse SIGABRT.
   SetUnhandledExceptionFilter(OnCrash);
   std::signal(SIGABRT, OnAbort);
+  return wake != nullptr && givenBack != nullptr && SetConsoleCtrlHandler(OnControl, TRUE) != 0;
 }
 
-void Take(void* screen) {
+bool Take(void* screen) {
   saved.Screen = screen;
   saved.In = GetStdHandle(STD_INPUT_HANDLE);
   saved.Out = GetStdHandle(STD_OUTPUT_HANDLE);
-  GetConsoleMode(saved.In, &saved.InMode);
-  GetConsoleMode(saved.Out, &saved.OutMode);
   saved.InCodePage = GetConsoleCP();
   saved.OutCodePage = GetConsoleOutputCP();
-  GetConsoleCursorInfo(saved.Out, &saved.Cursor);
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  GetConsoleScreenBufferInfo(saved.Out, &info);
+  if (GetConsoleMode(saved.In, &saved.InMode) == 0 ||
+      GetConsoleMode(saved.Out, &saved.OutMode) == 0 ||
+      GetConsoleCursorInfo(saved.Out, &saved.Cursor) == 0 ||
+      GetConsoleScreenBufferInfo(saved.Out, &info) == 0) {
+    return false;
+  }
   saved.BufferSize = info.dwSize;
   saved.Window = info.srWindow;
   taken = true;
+  return true;
 }
 
+// On the way out each call gives back what it can, whatever the others did: a refusal has no
+// remedy there but the buffer's, below.
 void GiveBack() {
   if (taken.exchange(false)) {
     SetConsoleActiveScreenBuffer(saved.Out);
     // Windows gives the player's buffer its own window back; wine's console keeps the game's
-    // size for it, so both are set again (the buffer first: it must hold the window).
+    // size for it, so both are set again. The buffer must hold the window: where the window is
+    // still larger than the buffer was, the buffer is refused until the window is smaller.
     if (saved.BufferSize.X > 0) {
-      SetConsoleScreenBufferSize(saved.Out, saved.BufferSize);
+      const bool sized = SetConsoleScreenBufferSize(saved.Out, saved.BufferSize) != 0;
       SetConsoleWindowInfo(saved.Out, TRUE, &saved.Window);
+      if (!sized) SetConsoleScreenBufferSize(saved.Out, saved.BufferSize);
     }
     SetConsoleCursorInfo(saved.Out, &saved.Cursor);
     SetConsoleMode(saved.Out, saved.OutMode);
@@ -145,6 +153,8 @@ void MarkResize() {
 
 void EndWithin(int millis, int status) {
   lateStatus = status;
+  // Without the timer the orderly end goes on alone: the same giving back, with nothing to end
+  // the process should the console hold it.
   if (lateEnd == nullptr) {
     CreateTimerQueueTimer(&lateEnd, nullptr, OnLateEnd, nullptr, static_cast<DWORD>(millis), 0,
                           WT_EXECUTEONLYONCE);

@@ -9,12 +9,14 @@
 // after which Windows ends the process it waits until the console has been given back.
 namespace saved_state {
 
-// The handlers: the control handler, the unhandled-exception filter and SIGABRT's.
-void Install();
+// The handlers: the control handler, the unhandled-exception filter and SIGABRT's; false where
+// the control handler or its events could not be had.
+bool Install();
 
 // Saves the console's modes, code pages, cursor, active screen buffer and its window's size, and
-// marks it taken with the game's screen buffer: from now on each way out gives it back.
-void Take(void* screen);
+// marks it taken with the game's screen buffer: from now on each way out gives it back. False,
+// and nothing taken, where the console's state could not be read.
+bool Take(void* screen);
 // Gives the console back, once: the player's screen buffer active again at its size, the cursor,
 // the modes and code pages from before. Safe from any thread and more than once.
 void GiveBack();
