@@ -8,7 +8,7 @@
 class TTerminalSession {
  public:
   virtual ~TTerminalSession() = default;
-  // How the run was asked to end (a stop signal, a control event), or None.
+  // How the game was asked to end (a stop signal, a control event), or None.
   virtual TStopRequest StopRequest() const = 0;
   // Whether SIGTSTP came since the last call.
   virtual bool TakeSuspend() = 0;
