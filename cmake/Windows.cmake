@@ -93,10 +93,6 @@ target_compile_definitions(blackjack_test_support PRIVATE
 target_link_libraries(blackjack_test_support PUBLIC blackjack_game blackjack_terminal gtest
                                              PRIVATE blackjack_warnings)
 add_executable(unit_tests ${UNIT_TESTS})
-# The key reader's test hands POSIX's signal numbers through a fake session; Windows' C library
-# has no SIGHUP, so it is given POSIX's number.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/src/terminal/terminal_keys_test.cpp PROPERTIES
-                            COMPILE_DEFINITIONS SIGHUP=1)
 target_compile_definitions(unit_tests PRIVATE BLACKJACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_libraries(unit_tests PRIVATE blackjack_test_support blackjack_program blackjack_picture
                                          gtest_main gmock blackjack_warnings)

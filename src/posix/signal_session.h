@@ -9,7 +9,7 @@ class TSignalSession : public TTerminalSession {
  public:
   explicit TSignalSession(TTerminalBackEnd& terminal) : terminal_(terminal) {}
 
-  int StopSignal() const override;
+  TStopRequest StopRequest() const override;
   bool TakeSuspend() override;
   bool TakeRepaint() override;
   bool TakeContinue() override;
@@ -17,7 +17,6 @@ class TSignalSession : public TTerminalSession {
   bool JobControl() const override;
   void Suspend() override;
   void TakeNewSize() override { terminal_.TakeNewSize(); }
-  bool TerminalClosed() const override;
   void EndWithin(int millis, int status) override;
 
  private:

@@ -5,12 +5,12 @@
 #include <new>
 
 #include "game/game_state.h"
-#include "terminal/terminal_console.h"
+#include "terminal/taken_terminal.h"
 #include "terminal/unusable_terminal.h"
 
 namespace {
 
-int PlayOn(TTerminalConsole& terminal, const TPlayOptions& options) {
+int PlayOn(TTakenTerminal& terminal, const TPlayOptions& options) {
   if (options.OnIdle) terminal.Keys().OnIdle(options.OnIdle);
   if (options.RepaintEveryChange) terminal.Presenter().RepaintEveryChange();
   TGameState game;
@@ -21,12 +21,12 @@ int PlayOn(TTerminalConsole& terminal, const TPlayOptions& options) {
 
 int Play(const TPlayOptions& options) {
   try {
-    TTerminalOpening opening = TTerminalConsole::Open();
+    TTerminalOpening opening = TTakenTerminal::Open();
     if (const auto* error = std::get_if<TTerminalError>(&opening)) {
       std::fprintf(stderr, "%s\n", error->Message.c_str());
       return 1;
     }
-    return PlayOn(*std::get<std::unique_ptr<TTerminalConsole>>(opening), options);
+    return PlayOn(*std::get<std::unique_ptr<TTakenTerminal>>(opening), options);
   } catch (const std::bad_alloc&) {
     // The terminal is given back by now; the message allocates nothing.
     std::fprintf(stderr, "%.*s\n", static_cast<int>(MemoryMessage.size()), MemoryMessage.data());

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "terminal/stop_request.h"
+
 // What the key reader needs of the terminal and the process around it between its waits: the
 // signals that came (through the signal handlers' flags in the game, a script in tests), and what
 // a suspension or a resize does to the terminal.
 class TTerminalSession {
  public:
   virtual ~TTerminalSession() = default;
-  // The stop signal received (SIGTERM, SIGHUP, SIGINT, SIGQUIT), or 0.
-  virtual int StopSignal() const = 0;
+  // How the game was asked to end (a stop signal, a control event), or None.
+  virtual TStopRequest StopRequest() const = 0;
   // Whether SIGTSTP came since the last call.
   virtual bool TakeSuspend() = 0;
   // Whether the screen must be drawn anew: the window was resized, or the program continued after
@@ -26,9 +28,6 @@ class TTerminalSession {
   virtual void Suspend() = 0;
   // Takes the terminal's new size after a resize.
   virtual void TakeNewSize() = 0;
-  // Whether the stop signal that came was the terminal's closing (a hang-up on a closed
-  // terminal): the program then ends as at the end of input.
-  virtual bool TerminalClosed() const = 0;
   // The orderly end from here on may block in a terminal that takes no output: after millis, the
   // end that never blocks ends the process with status.
   virtual void EndWithin(int millis, int status) = 0;

@@ -16,7 +16,7 @@
 #include <variant>
 
 #include "idle_marker.h"  // the platform's (src/posix or src/windows)
-#include "terminal/terminal_console.h"
+#include "terminal/taken_terminal.h"
 #include "terminals/events.h"
 
 namespace {
@@ -59,9 +59,9 @@ void DrawColours(TWindow& window) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "keys";
-  TTerminalOpening opening = TTerminalConsole::Open();
-  if (!std::holds_alternative<std::unique_ptr<TTerminalConsole>>(opening)) return 1;
-  TTerminalConsole& terminal = *std::get<std::unique_ptr<TTerminalConsole>>(opening);
+  TTerminalOpening opening = TTakenTerminal::Open();
+  if (!std::holds_alternative<std::unique_ptr<TTakenTerminal>>(opening)) return 1;
+  TTakenTerminal& terminal = *std::get<std::unique_ptr<TTakenTerminal>>(opening);
   bool fresh = true;
   std::string sinceIdle;  // the codes read since the last wait, for the event
   terminal.Keys().OnIdle([&fresh, &sinceIdle] {

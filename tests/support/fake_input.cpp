@@ -6,7 +6,7 @@ TTerminalInput::TWait TFakeInput::Wait(std::optional<TMillis> timeout) {
   if (next_ == waits_.size()) return {TEvent::End, {}};
   const TScriptedWait& wait = waits_[next_++];
   now_ += wait.Elapsed;
-  if (wait.StopSignal != 0) session_.PendingStop = wait.StopSignal;
+  if (wait.Stop != TStopRequest::None) session_.PendingStop = wait.Stop;
   session_.PendingSuspend = session_.PendingSuspend || wait.Suspend;
   session_.PendingRepaint = session_.PendingRepaint || wait.Repaint;
   session_.PendingContinue = session_.PendingContinue || wait.Continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/fake_session.h"
+#include "terminal/stop_request.h"
 #include "terminal/terminal_input.h"
 
 // One wait of the key reader, as a script has it: the time that passes, what ends the wait, and
@@ -14,7 +15,7 @@ struct TScriptedWait {
   TTerminalInput::TEvent Event = TTerminalInput::TEvent::End;
   std::string Bytes{};
   TTerminalInput::TMillis Elapsed = 0;
-  int StopSignal = 0;
+  TStopRequest Stop = TStopRequest::None;
   bool Suspend = false;
   bool Repaint = false;   // a resize, or a continue: the screen to be drawn anew
   bool Continue = false;  // a continue after a stop the program did not make

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "terminal/stop_request.h"
 #include "terminal/terminal_session.h"
 
 // A session whose signals a test sets; what the key reader asks of it goes into a log shared
@@ -12,7 +13,7 @@ class TFakeSession : public TTerminalSession {
  public:
   explicit TFakeSession(std::vector<std::string>& log) : log_(log) {}
 
-  int StopSignal() const override { return PendingStop; }
+  TStopRequest StopRequest() const override { return PendingStop; }
   bool TakeSuspend() override { return Take(PendingSuspend); }
   bool TakeRepaint() override { return Take(PendingRepaint); }
   bool TakeContinue() override { return Take(PendingContinue); }
@@ -23,10 +24,9 @@ class TFakeSession : public TTerminalSession {
     PendingRepaint = false;
   }
   void TakeNewSize() override { log_.emplace_back("new size"); }
-  bool TerminalClosed() const override { return false; }
   void EndWithin(int, int) override {}
 
-  int PendingStop = 0;
+  TStopRequest PendingStop = TStopRequest::None;
   bool PendingSuspend = false;
   bool PendingRepaint = false;
   bool PendingContinue = false;

@@ -16,7 +16,7 @@ namespace {
 class WineEnds : public Wine {};
 
 // The console's attribute of a cell under NO_COLOR: bright text stays bright, a reversed cell is
-// black on grey, everything else grey on black (console_terminal.cpp).
+// black on grey, everything else grey on black (cell_terminal.cpp).
 int NoColourAttribute(std::uint8_t attr) {
   const TTextStyle style = StyleFor(attr, 0);
   if (style.Reverse) return 0x70 | (style.Bold ? 0x08 : 0x00);

@@ -1,12 +1,12 @@
-#include "windows/console_input.h"
+#include "windows/record_input.h"
 
 #include "console/clock.h"
-#include "windows/console_state.h"
+#include "windows/saved_state.h"
 #include "windows/windows_api.h"
 
-TTerminalInput::TWait TConsoleInput::Wait(std::optional<TMillis> timeout) {
+TTerminalInput::TWait TRecordInput::Wait(std::optional<TMillis> timeout) {
   const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
-  const HANDLE handles[] = {in, console_state::WakeEvent()};
+  const HANDLE handles[] = {in, saved_state::WakeEvent()};
   const TMillis start = Now();
   for (;;) {
     DWORD millis = INFINITE;
@@ -39,13 +39,13 @@ TTerminalInput::TWait TConsoleInput::Wait(std::optional<TMillis> timeout) {
         resized = true;
       }
     }
-    if (resized) console_state::MarkResize();
+    if (resized) saved_state::MarkResize();
     // The keys that came before the resize are decoded first; the resize is taken next pass.
     if (!bytes_.empty()) return {TEvent::Bytes, bytes_};
     if (resized) return {TEvent::Interrupted, {}};
   }
 }
 
-TTerminalInput::TMillis TConsoleInput::Now() const {
+TTerminalInput::TMillis TRecordInput::Now() const {
   return MonotonicMillis();
 }

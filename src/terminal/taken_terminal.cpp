@@ -1,4 +1,4 @@
-#include "terminal/terminal_console.h"
+#include "terminal/taken_terminal.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ TWindow WindowFor(TSize size) {
 
 }  // namespace
 
-TTerminalConsole::TTerminalConsole(TKey, TParts parts)
+TTakenTerminal::TTakenTerminal(TKey, TParts parts)
     : terminal_(std::move(parts.Terminal)),
       input_(std::move(parts.Input)),
       session_(std::move(parts.Session)),
@@ -21,14 +21,13 @@ TTerminalConsole::TTerminalConsole(TKey, TParts parts)
       noticeKeys_(keys_, [this] { return presenter_.NoticeShown(); }),
       console_{window_, noticeKeys_, random_} {}
 
-int TTerminalConsole::EndStatus() const {
-  if (keys_.EndSignal() == 0 || session_->TerminalClosed()) return 1;
-  return 128 + keys_.EndSignal();
+int TTakenTerminal::EndStatus() const {
+  return StopStatus(keys_.EndRequest());
 }
 
-int TTerminalConsole::Finish(bool exited) {
+int TTakenTerminal::Finish(bool exited) {
   if (!exited && !noticeKeys_.Left()) {
-    // A stop signal must end the program even when the terminal takes no output (flow control,
+    // A stop request must end the program even when the terminal takes no output (flow control,
     // a stalled reader), where the back end's orderly end would wait for it.
     session_->EndWithin(EndMillis, EndStatus());
     terminal_->Stop();

@@ -1,4 +1,4 @@
-// The console on a POSIX terminal: the signal handlers first, then curses, standard input and the
+// The POSIX terminal taken: the signal handlers first, then curses, standard input and the
 // signals' session.
 #include <unistd.h>
 
@@ -9,9 +9,9 @@
 #include "posix/signal_session.h"
 #include "posix/stdin_input.h"
 #include "posix/terminal_signals.h"
-#include "terminal/terminal_console.h"
+#include "terminal/taken_terminal.h"
 
-TTerminalOpening TTerminalConsole::Open() {
+TTerminalOpening TTakenTerminal::Open() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     return TTerminalError{"blackjack: standard input and output must be a terminal"};
   }
@@ -22,6 +22,6 @@ TTerminalOpening TTerminalConsole::Open() {
     return TTerminalError{ProblemMessage(problem, type != nullptr ? type : "")};
   }
   auto session = std::make_unique<TSignalSession>(*terminal);
-  return std::make_unique<TTerminalConsole>(
+  return std::make_unique<TTakenTerminal>(
       TKey{}, TParts{std::move(terminal), std::make_unique<TStdinInput>(), std::move(session)});
 }

@@ -8,10 +8,10 @@
 #include "console/random.h"
 #include "console/window.h"
 #include "terminal/back_end.h"
+#include "terminal/key_reader.h"
 #include "terminal/notice_keys.h"
 #include "terminal/presenter.h"
 #include "terminal/terminal_input.h"
-#include "terminal/terminal_keys.h"
 #include "terminal/terminal_session.h"
 
 // Why the real terminal cannot be had, as a line for standard error (the reason and the way out);
@@ -20,41 +20,40 @@ struct TTerminalError {
   std::string Message;
 };
 
-class TTerminalConsole;
-using TTerminalOpening = std::variant<std::unique_ptr<TTerminalConsole>, TTerminalError>;
+class TTakenTerminal;
+using TTerminalOpening = std::variant<std::unique_ptr<TTakenTerminal>, TTerminalError>;
 
-// The console services on the real terminal. Its parts are set up in the order they are
-// declared, and torn down in reverse: the platform's started back end, its input and its
-// session, a window model of the terminal's size (never smaller than the screens need), its
-// presenter, the key reader, whose keys pass the small-window notice's filter on their way to the
-// game. The terminal is given back when this ends. Its parts refer to each other, so it stays
-// where it was made.
-class TTerminalConsole {
+// The real terminal taken for the game, and the console that the game gets on it. Its parts are
+// set up in the order they are declared, and torn down in reverse: the platform's started back end,
+// its input and its session, a window model of the terminal's size (never smaller than the screens
+// need), its presenter, the key reader, whose keys pass the small-window notice's filter on their
+// way to the game. The terminal is given back when this ends. Its parts refer to each other, so it
+// stays where it was made.
+class TTakenTerminal {
   struct TKey {
     explicit TKey() = default;
   };
 
  public:
-  // What a platform opens the console with.
+  // What a platform opens the taken terminal with.
   struct TParts {
     std::unique_ptr<TTerminalBackEnd> Terminal;  // started
     std::unique_ptr<TTerminalInput> Input;
     std::unique_ptr<TTerminalSession> Session;
   };
 
-  // The console on the platform's terminal, or why the terminal cannot be used; each platform
-  // defines it.
+  // The platform's terminal taken, or why the terminal cannot be used; each platform defines it.
   static TTerminalOpening Open();
 
-  TTerminalConsole(TKey, TParts parts);
-  TTerminalConsole(const TTerminalConsole&) = delete;
-  TTerminalConsole& operator=(const TTerminalConsole&) = delete;
+  TTakenTerminal(TKey, TParts parts);
+  TTakenTerminal(const TTakenTerminal&) = delete;
+  TTakenTerminal& operator=(const TTakenTerminal&) = delete;
 
   TConsole& Console() { return console_; }
-  TTerminalKeys& Keys() { return keys_; }
+  TKeyReader& Keys() { return keys_; }
   TPresenter& Presenter() { return presenter_; }
-  // The exit status when the keys ended before the program's own end: 128 + the stop signal, or
-  // 1 for the end of input and for a closed terminal (its SIGHUP included).
+  // The exit status when the keys ended before the program's own end: the stop request's
+  // (StopStatus), 1 for the end of input.
   int EndStatus() const;
   // Gives the terminal back once the game is over (exited: the player left with X) and gives
   // the program's exit status: 0 when the player left, with X on a screen or under the notice.
@@ -66,10 +65,10 @@ class TTerminalConsole {
   std::unique_ptr<TTerminalSession> session_;
   TWindow window_;
   TPresenter presenter_;
-  TTerminalKeys keys_;
+  TKeyReader keys_;
   TNoticeKeys noticeKeys_;
   TRandom random_;
   TConsole console_;
 
-  static constexpr int EndMillis = 500;  // the longest an ending after a stop signal may take
+  static constexpr int EndMillis = 500;  // the longest an ending after a stop request may take
 };

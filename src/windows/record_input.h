@@ -10,7 +10,7 @@
 // handler's event, then its records (ReadConsoleInputW): key events become the bytes of the same
 // keys on a terminal (TVirtualKeys), for the shared decoder; a change of the window's size is an
 // interruption with the resize marked; mouse, focus and menu records give nothing.
-class TConsoleInput : public TTerminalInput {
+class TRecordInput : public TTerminalInput {
  public:
   TWait Wait(std::optional<TMillis> timeout) override;
   TMillis Now() const override;

@@ -11,6 +11,7 @@
 #include "terminal/key_decoder.h"
 #include "terminal/key_string.h"
 #include "terminal/presenter.h"
+#include "terminal/stop_request.h"
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_session.h"
 
@@ -18,10 +19,10 @@
 // screen: before it waits for a key it presents the window, so that everything written shows at
 // once. Between its waits it handles repaints (a resize, a continue), suspension (SIGTSTP, or
 // Ctrl+Z, which raw mode leaves to it) and stop signals.
-class TTerminalKeys : public TKeySource {
+class TKeyReader : public TKeySource {
  public:
-  TTerminalKeys(TTerminalInput& input, TTerminalSession& session, TPresenter& presenter,
-                const TWindow& window, std::span<const TKeyString> keyStrings);
+  TKeyReader(TTerminalInput& input, TTerminalSession& session, TPresenter& presenter,
+             const TWindow& window, std::span<const TKeyString> keyStrings);
 
   // Called each time the reader is about to wait with nothing pending (the tests' marker).
   void OnIdle(std::function<void()> idle) { idle_ = std::move(idle); }
@@ -29,8 +30,8 @@ class TTerminalKeys : public TKeySource {
   // Presents the window when no key is pending, then waits for one.
   std::optional<std::uint8_t> ReadKeyCode() override;
 
-  // Why the keys ended: the stop signal's number, or 0 for the end of input.
-  int EndSignal() const { return endSignal_; }
+  // Why the keys ended: the stop requested, or None for the end of input.
+  TStopRequest EndRequest() const { return endRequest_; }
 
  private:
   void HandleSignals();  // a suspension, a continue, a repaint
@@ -45,5 +46,5 @@ class TTerminalKeys : public TKeySource {
   std::function<void()> idle_;
   bool secondCodeNext_ = false;  // the last code was an extended key's 0
   bool ended_ = false;
-  int endSignal_ = 0;
+  TStopRequest endRequest_ = TStopRequest::None;
 };

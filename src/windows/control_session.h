@@ -4,12 +4,12 @@
 #include "terminal/terminal_session.h"
 
 // The key reader's session on Windows: the control handler's stops and the window's size
-// changes (console_state.h). Windows has no job control: nothing suspends, nothing continues.
-class TConsoleSession : public TTerminalSession {
+// changes (saved_state.h). Windows has no job control: nothing suspends, nothing continues.
+class TControlSession : public TTerminalSession {
  public:
-  explicit TConsoleSession(TTerminalBackEnd& terminal) : terminal_(terminal) {}
+  explicit TControlSession(TTerminalBackEnd& terminal) : terminal_(terminal) {}
 
-  int StopSignal() const override;
+  TStopRequest StopRequest() const override;
   bool TakeSuspend() override { return false; }
   bool TakeRepaint() override;
   bool TakeContinue() override { return false; }
@@ -17,7 +17,6 @@ class TConsoleSession : public TTerminalSession {
   bool JobControl() const override { return false; }
   void Suspend() override {}
   void TakeNewSize() override { terminal_.TakeNewSize(); }
-  bool TerminalClosed() const override;
   void EndWithin(int millis, int status) override;
 
  private:

@@ -1,21 +1,20 @@
-#include "terminal/terminal_keys.h"
+#include "terminal/key_reader.h"
 
 #include "console/control_codes.h"
 
-TTerminalKeys::TTerminalKeys(TTerminalInput& input, TTerminalSession& session,
-                             TPresenter& presenter, const TWindow& window,
-                             std::span<const TKeyString> keyStrings)
+TKeyReader::TKeyReader(TTerminalInput& input, TTerminalSession& session, TPresenter& presenter,
+                       const TWindow& window, std::span<const TKeyString> keyStrings)
     : input_(input), session_(session), presenter_(presenter), window_(window) {
   for (const TKeyString& string : keyStrings) {
     decoder_.AddSequence(string);
   }
 }
 
-std::optional<std::uint8_t> TTerminalKeys::ReadKeyCode() {
+std::optional<std::uint8_t> TKeyReader::ReadKeyCode() {
   while (!ended_) {
-    // A stop signal that came during the last wait wins over the keys that came before it.
-    if (const int signal = session_.StopSignal()) {
-      endSignal_ = signal;
+    // A stop that came during the last wait wins over the keys that came before it.
+    if (const TStopRequest stop = session_.StopRequest(); stop != TStopRequest::None) {
+      endRequest_ = stop;
       break;
     }
     if (const auto code = decoder_.Next()) {
@@ -32,7 +31,7 @@ std::optional<std::uint8_t> TTerminalKeys::ReadKeyCode() {
   return std::nullopt;
 }
 
-void TTerminalKeys::HandleSignals() {
+void TKeyReader::HandleSignals() {
   if (session_.TakeSuspend()) Suspend();
   if (session_.TakeContinue()) session_.Retake();
   if (session_.TakeRepaint()) {
@@ -41,13 +40,13 @@ void TTerminalKeys::HandleSignals() {
   }
 }
 
-void TTerminalKeys::Suspend() {
+void TKeyReader::Suspend() {
   session_.Suspend();
   session_.TakeNewSize();  // the window may have been resized while the game was stopped
   presenter_.Repaint();
 }
 
-void TTerminalKeys::Wait() {
+void TKeyReader::Wait() {
   std::optional<TTerminalInput::TMillis> timeout;
   if (const auto deadline = decoder_.Deadline()) {
     const TTerminalInput::TMillis now = input_.Now();

@@ -2,7 +2,6 @@
 // waits, the order in which it takes signals, and how its keys end.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,8 +10,8 @@
 #include "support/fake_input.h"
 #include "support/fake_session.h"
 #include "support/fake_terminal.h"
+#include "terminal/key_reader.h"
 #include "terminal/presenter.h"
-#include "terminal/terminal_keys.h"
 
 namespace {
 
@@ -38,14 +37,14 @@ struct TReader {
   TPresenter Presenter{Terminal, true};
   TFakeSession Session{Log};
   TFakeInput Input;
-  TTerminalKeys Keys;
+  TKeyReader Keys;
 };
 
 struct TLoopCase {
   const char* Name;
   std::vector<TScriptedWait> Waits;
   TLog Log;
-  int EndSignal = 0;
+  TStopRequest End = TStopRequest::None;
   bool JobControl = true;
 };
 
@@ -54,22 +53,22 @@ void PrintTo(const TLoopCase& c, std::ostream* out) {
 }
 
 // NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
-class TerminalKeysLoop : public testing::TestWithParam<TLoopCase> {};
+class KeyReaderLoop : public testing::TestWithParam<TLoopCase> {};
 
-TEST_P(TerminalKeysLoop, LogsItsWaitsSignalsAndKeysInOrder) {
+TEST_P(KeyReaderLoop, LogsItsWaitsSignalsAndKeysInOrder) {
   const TLoopCase& c = GetParam();
   TReader reader(c.Waits);
   reader.Session.HasJobControl = c.JobControl;
   reader.ReadAll();
   EXPECT_EQ(reader.Log, c.Log);
-  EXPECT_EQ(reader.Keys.EndSignal(), c.EndSignal);
+  EXPECT_EQ(reader.Keys.EndRequest(), c.End);
   // Once ended, the keys stay ended without another wait.
   EXPECT_EQ(reader.Keys.ReadKeyCode(), std::nullopt);
   EXPECT_EQ(reader.Log.size(), c.Log.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TerminalKeysLoop,
+    Cases, KeyReaderLoop,
     testing::Values(
         TLoopCase{"keys as they come",
                   {{.Event = TEvent::Bytes, .Bytes = "hd"}},
@@ -88,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {.Event = TEvent::Interrupted, .Elapsed = 700},
                    {.Event = TEvent::Timeout}},
                   {"idle", "wait", "wait 500", "wait 0", "key 27", "idle", "wait", "end"}},
-        TLoopCase{"a stop signal wins over the keys that came before it",
-                  {{.Event = TEvent::Bytes, .Bytes = "hd", .StopSignal = SIGTERM}},
+        TLoopCase{"a stop wins over the keys that came before it",
+                  {{.Event = TEvent::Bytes, .Bytes = "hd", .Stop = TStopRequest::Terminate}},
                   {"idle", "wait", "end"},
-                  SIGTERM},
-        TLoopCase{"a stop signal ends a wait and the keys",
-                  {{.Event = TEvent::Interrupted, .StopSignal = SIGHUP}},
+                  TStopRequest::Terminate},
+        TLoopCase{"a stop ends a wait and the keys",
+                  {{.Event = TEvent::Interrupted, .Stop = TStopRequest::HangUp}},
                   {"idle", "wait", "end"},
-                  SIGHUP},
+                  TStopRequest::HangUp},
         TLoopCase{"a suspension takes the new size once, the resize's with it",
                   {{.Event = TEvent::Interrupted, .Suspend = true, .Repaint = true},
                    {.Event = TEvent::Bytes, .Bytes = "h"}},
@@ -112,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLoopCase{"Ctrl+Z without job control is only a key",
                   {{.Event = TEvent::Bytes, .Bytes = "\x1a"}},
                   {"idle", "wait", "key 26", "idle", "wait", "end"},
-                  0,
+                  TStopRequest::None,
                   false},
         TLoopCase{
             "an extended key's second code 26 is not Ctrl+Z",
@@ -123,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLoopCase{"the end of input", {{.Event = TEvent::End}}, {"idle", "wait", "end"}}),
     [](const testing::TestParamInfo<TLoopCase>& test) { return CaseName(test.param.Name); });
 
-TEST(TerminalKeys, PresentsTheWindowBeforeEachWaitAndRepaintsAfterAResize) {
+TEST(KeyReader, PresentsTheWindowBeforeEachWaitAndRepaintsAfterAResize) {
   TReader reader({{.Event = TEvent::Bytes, .Bytes = "a"},
                   {.Event = TEvent::Bytes, .Bytes = "b"},
                   {.Event = TEvent::Interrupted, .Repaint = true}});
@@ -140,7 +139,7 @@ TEST(TerminalKeys, PresentsTheWindowBeforeEachWaitAndRepaintsAfterAResize) {
   EXPECT_EQ(flushes, (std::vector<int>{1, 2, 3, 4}));
 }
 
-TEST(TerminalKeys, DecodesTheTerminalsOwnKeyStrings) {
+TEST(KeyReader, DecodesTheTerminalsOwnKeyStrings) {
   TReader reader({{.Event = TEvent::Bytes, .Bytes = "\x1b[99~"}},
                  {{"\x1b[99~", TNamedKey::F1, {}}});
   reader.ReadAll();

@@ -12,12 +12,12 @@
 // attribute, which has the PC's bits (the same sixteen colours; none under NO_COLOR, where bright
 // text stays bright and a coloured ground is grey); the cursor placed and hidden on that buffer.
 // Input without line editing, echo or processing (Ctrl+C is a key), with the window's size events.
-class TConsoleTerminal : public TTerminalBackEnd {
+class TCellTerminal : public TTerminalBackEnd {
  public:
-  TConsoleTerminal() = default;
-  ~TConsoleTerminal() override { Stop(); }
-  TConsoleTerminal(const TConsoleTerminal&) = delete;
-  TConsoleTerminal& operator=(const TConsoleTerminal&) = delete;
+  TCellTerminal() = default;
+  ~TCellTerminal() override { Stop(); }
+  TCellTerminal(const TCellTerminal&) = delete;
+  TCellTerminal& operator=(const TCellTerminal&) = delete;
 
   TTerminalProblem Start() override;
   void Stop() override;
@@ -36,6 +36,8 @@ class TConsoleTerminal : public TTerminalBackEnd {
 
  private:
   std::uint16_t CellAttribute(std::uint8_t attr) const;
+  // After a refusal at the start: the console given back, the game's buffer closed.
+  TTerminalProblem GiveUp();
 
   void* screen_ = nullptr;  // the game's screen buffer
   bool started_ = false;
