@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "console/utf8.h"
 #include "console/window.h"
 #include "terminal/presenter.h"
 #include "terminal/text_style.h"
@@ -20,25 +21,10 @@ HANDLE In() {
 // The next character of UTF-8 text (well formed: the presenter's glyphs), as one UTF-16 unit; a
 // character outside the BMP, which would take two, as "?".
 char16_t NextChar(std::string_view text, std::size_t& at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char first = byte(at);
-  char32_t c = first;
-  std::size_t length = 1;
-  if (first >= 0xF0) {
-    length = 4;
-  } else if (first >= 0xE0) {
-    length = 3;
-    c = first & 0x0F;
-  } else if (first >= 0xC0) {
-    length = 2;
-    c = first & 0x1F;
-  }
-  if (at + length > text.size()) length = text.size() - at;
-  if (length > 1) {
-    for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (byte(at + i) & 0x3F);
-  }
-  at += length;
-  return length == 4 ? u'?' : static_cast<char16_t>(c);
+  const std::string_view rest = text.substr(at);
+  const TUtf8Character c = DecodeUtf8(rest);
+  at += CharacterBytes(rest);
+  return c.Length == 0 || c.Code > 0xFFFF ? u'?' : static_cast<char16_t>(c.Code);
 }
 
 // The classic console lets a program size its own window: the game's is made as large as the

@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "console/utf8.h"
 #include "terminal/pc_keys.h"
 #include "terminal/sequence_keys.h"
-#include "terminal/utf8.h"
 #include "windows/windows_api.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vterm.h>
 
-#include "terminal/utf8.h"
+#include "console/utf8.h"
 
 namespace {
 
