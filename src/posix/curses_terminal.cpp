@@ -312,6 +312,7 @@ TTerminalProblem TCursesTerminal::Start() {
   noecho();
   nonl();
   shownAttr_ = -1;
+  modes_ = MetaSendsEscape + Capability("smkx");
   PrepareUndo();
   return TTerminalProblem::None;
 }
@@ -326,7 +327,11 @@ void TCursesTerminal::PrepareUndo() {
   if (alternateScreen_) {
     undo += Capability("rmcup");
   } else if (const char* place = TerminfoString("cup")) {
-    undo += Unpadded(tiparm(place, size_.Rows - 1, 0));  // the shell's prompt below the table
+    // The shell's prompt below the table. The string formatted at the start: only a failed
+    // allocation fails it now.
+    const char* move = tiparm(place, size_.Rows - 1, 0);
+    if (move == nullptr) curses_memory::Lost();
+    undo += Unpadded(move);
   }
   terminal_signals::PrepareUndo(undo);
 }
@@ -334,14 +339,14 @@ void TCursesTerminal::PrepareUndo() {
 // The first bytes since the start or a resume: the keypad in the mode that terminfo's key strings
 // are (smkx), Alt as an ESC, and all that curses sends as it comes back with the first screen, in
 // one write, so that a signal's restore sends the undo from its first byte and nothing before.
+// Nothing here allocates but curses.
 void TCursesTerminal::Begin() {
   terminal_signals::PauseIfAsked();
   TCapture first;
-  const std::string modes = MetaSendsEscape + Capability("smkx");
   if (first.Active()) {
-    [[maybe_unused]] auto written = write(STDOUT_FILENO, modes.data(), modes.size());
+    [[maybe_unused]] auto written = write(STDOUT_FILENO, modes_.data(), modes_.size());
   } else {
-    terminal_signals::Send(modes);  // and curses sends the rest itself
+    terminal_signals::Send(modes_);  // and curses sends the rest itself
   }
   refresh();
   ShowCursor(cursorWanted_);
