@@ -112,18 +112,25 @@ void OfferCappedSize() {
   setenv("LINES", std::to_string(size->Rows).c_str(), 1);
 }
 
+// The signals of a fault or an abort, which come from what the program does: one held back would
+// end the process at once, with no handler to give the terminal back (the kernel's rule).
+constexpr int FaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT};
+
 // While it lives, what goes to standard output goes into a memory file instead, and no signal
-// comes in: nothing in it can block, and a signal's restore must not write into the file. Where
-// no memory file can be had, nothing changes.
+// comes in but a fault's: nothing in it can block, and a signal's restore must not write into the
+// file (the restore of a fault puts the terminal back first). Where no memory file can be had,
+// nothing changes.
 class TCapture {
  public:
   TCapture() {
-    sigset_t all;
-    sigfillset(&all);
-    sigprocmask(SIG_BLOCK, &all, &before_);
+    sigset_t held;
+    sigfillset(&held);
+    for (const int fault : FaultSignals) sigdelset(&held, fault);
+    sigprocmask(SIG_BLOCK, &held, &before_);
     std::fflush(stdout);
     saved_ = dup(STDOUT_FILENO);
     file_ = memfd_create("blackjack-output", MFD_CLOEXEC);
+    terminal_signals::OutputCaptured(saved_);
     active_ = saved_ >= 0 && file_ >= 0 && dup2(file_, STDOUT_FILENO) == STDOUT_FILENO;
     if (!active_) End();
   }
@@ -149,6 +156,7 @@ class TCapture {
   void End() {
     if (saved_ < 0) return;
     if (active_) dup2(saved_, STDOUT_FILENO);
+    terminal_signals::OutputCaptured(-1);
     close(saved_);
     saved_ = -1;
     sigprocmask(SIG_SETMASK, &before_, nullptr);
@@ -304,6 +312,7 @@ TTerminalProblem TCursesTerminal::Start() {
   noecho();
   nonl();
   shownAttr_ = -1;
+  modes_ = MetaSendsEscape + Capability("smkx");
   PrepareUndo();
   return TTerminalProblem::None;
 }
@@ -318,7 +327,11 @@ void TCursesTerminal::PrepareUndo() {
   if (alternateScreen_) {
     undo += Capability("rmcup");
   } else if (const char* place = TerminfoString("cup")) {
-    undo += Unpadded(tiparm(place, size_.Rows - 1, 0));  // the shell's prompt below the table
+    // The shell's prompt below the table. The string formatted at the start: only a failed
+    // allocation fails it now.
+    const char* move = tiparm(place, size_.Rows - 1, 0);
+    if (move == nullptr) curses_memory::Lost();
+    undo += Unpadded(move);
   }
   terminal_signals::PrepareUndo(undo);
 }
@@ -326,14 +339,14 @@ void TCursesTerminal::PrepareUndo() {
 // The first bytes since the start or a resume: the keypad in the mode that terminfo's key strings
 // are (smkx), Alt as an ESC, and all that curses sends as it comes back with the first screen, in
 // one write, so that a signal's restore sends the undo from its first byte and nothing before.
+// Nothing here allocates but curses.
 void TCursesTerminal::Begin() {
   terminal_signals::PauseIfAsked();
   TCapture first;
-  const std::string modes = MetaSendsEscape + Capability("smkx");
   if (first.Active()) {
-    [[maybe_unused]] auto written = write(STDOUT_FILENO, modes.data(), modes.size());
+    [[maybe_unused]] auto written = write(STDOUT_FILENO, modes_.data(), modes_.size());
   } else {
-    terminal_signals::Send(modes);  // and curses sends the rest itself
+    terminal_signals::Send(modes_);  // and curses sends the rest itself
   }
   refresh();
   ShowCursor(cursorWanted_);

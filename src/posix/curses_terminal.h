@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "terminal/back_end.h"
@@ -71,6 +72,7 @@ class TCursesTerminal : public TTerminalBackEnd {
   int cursorVisibility_ = -1;
   int cursorWanted_ = 1;  // the visibility PlaceCursor asked for, shown once begun
   int undoRows_ = 0;      // the rows that the signals' undo was made for
+  std::string modes_;     // the modes that Begin sends first (smkx and Alt's), made at the start
   struct TPlace {
     int Column = 1, Row = 1;
   } cursor_;                      // where PlaceCursor put the cursor

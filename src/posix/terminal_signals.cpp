@@ -26,6 +26,9 @@ volatile std::sig_atomic_t taken = 0;  // curses has the terminal: its modes, ma
 volatile std::sig_atomic_t sent = 0;   // and bytes have gone out to it since it was taken
 volatile std::sig_atomic_t lateStatus = 0;
 volatile std::sig_atomic_t closed = 0;
+// The terminal's output, kept open here while standard output goes into a file of the program's
+// own; -1 while standard output is the terminal.
+volatile std::sig_atomic_t terminalCopy = -1;
 sigset_t waitMask;
 sigset_t resumeSignals;  // SIGCONT and SIGWINCH, spent after a suspension
 bool stopIgnored = false;
@@ -109,6 +112,8 @@ void PutBackFlags() {
 // set without waiting for the output to drain. Only a terminal that curses holds, and that the
 // program's job owns, is restored.
 void RestoreWithoutBlocking() {
+  // A fault or curses' own exit may come while the first write is captured.
+  if (terminalCopy >= 0) dup2(terminalCopy, STDOUT_FILENO);
   if (taken != 0 && InForeground()) {
     const int flags = fcntl(STDOUT_FILENO, F_GETFL);
     const TUndo& undo = undos[static_cast<std::size_t>(undoShown)];
@@ -284,6 +289,10 @@ void GiveBackModes() {
   for (const TSavedModes& saved : savedModes) {
     if (saved.Saved) tcsetattr(saved.File, TCSANOW, &saved.Modes);
   }
+}
+
+void OutputCaptured(int copy) {
+  terminalCopy = copy;
 }
 
 void PrepareUndo(std::string_view bytes) {

@@ -33,6 +33,10 @@ bool TerminalWasClosed();
 void MarkTaken(bool held);
 // The terminals' modes as they were before curses, at once.
 void GiveBackModes();
+// While standard output goes into a file of the program's own (the first write, captured), the
+// terminal's output is kept open at copy; -1 once standard output is the terminal again. A restore
+// puts it back on standard output first: a fault, or curses' own exit, may come in between.
+void OutputCaptured(int copy);
 // The bytes that undo what is sent to the taken terminal (its modes, cursor, colours and screen),
 // which a restore sends once anything has gone out; made before then, or anew at any time.
 void PrepareUndo(std::string_view bytes);

@@ -81,12 +81,13 @@ TRun RunFailing(long number, bool later) {
   return {Outcome(game, status, dealt), screen};
 }
 
-// The allocations to fail: BLACKJACK_FAIL_ALLOCATIONS as FIRST-LAST (every one, and a count of
-// the outcomes printed), or else a sample across a whole run (about 900), every fifth.
+// The allocations to fail: BLACKJACK_FAIL_ALLOCATIONS as FIRST-LAST (and a count of the outcomes
+// printed), or else every one of a whole run (about 900, a few milliseconds each). A fault may
+// sit at one allocation alone (one inside the first write of the screen did), which a sample of
+// every few would pass over.
 struct TNumbers {
   long First = 0;
   long Last = 1000;
-  long Step = 5;
   bool Counted = false;
 };
 
@@ -95,7 +96,7 @@ TNumbers Numbers() {
   if (range == nullptr) return {};
   char* end = nullptr;
   const long first = std::strtol(range, &end, 10);
-  return {first, *end == '-' ? std::strtol(end + 1, nullptr, 10) : first, 1, true};
+  return {first, *end == '-' ? std::strtol(end + 1, nullptr, 10) : first, true};
 }
 
 // NOLINTNEXTLINE(readability-identifier-naming): a test suite, named as its tests are
@@ -108,14 +109,20 @@ TEST_P(AllocationFailure, PlaysOrEndsWithTheMemoryMessage) {
   const bool later = GetParam();
   const TNumbers numbers = Numbers();
   std::map<std::string, int> counts;
-  for (long number = numbers.First; number <= numbers.Last; number += numbers.Step) {
+  std::string last;
+  for (long number = numbers.First; number <= numbers.Last; ++number) {
     const TRun run = RunFailing(number, later);
     ++counts[run.Outcome];
+    last = run.Outcome;
     EXPECT_TRUE(run.Outcome == "played" || run.Outcome == "out of memory")
         << "allocation " << number << ": " << run.Outcome << "; the screen:\n"
         << testing::PrintToString(run.Screen);
   }
-  if (!numbers.Counted) return;
+  if (!numbers.Counted) {
+    // The last allocation is past the run's end: the run's every allocation has been failed.
+    EXPECT_EQ(last, "played") << "a run makes more than " << numbers.Last << " allocations";
+    return;
+  }
   for (const auto& [outcome, count] : counts) std::cout << count << " " << outcome << "\n";
 }
 
