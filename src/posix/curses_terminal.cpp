@@ -1,5 +1,6 @@
 #include "posix/curses_terminal.h"
-// Before term.h, whose macros take the names of its members.
+// Before term.h, whose macros take the names of their members.
+#include "console/utf8.h"
 #include "console/window.h"
 
 #include <langinfo.h>
@@ -233,17 +234,11 @@ bool ConversionLoads() {
   return std::mbrtowc(&character, apostrophe.data(), apostrophe.size(), &state) == 3;
 }
 
-bool InsideCharacter(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // The first characters of text that fit in that many columns (each character takes one).
 std::string_view Fit(std::string_view text, int width) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (InsideCharacter(text[i])) continue;
-    if (width-- == 0) return text.substr(0, i);
-  }
-  return text;
+  std::size_t end = 0;
+  for (; end < text.size() && width > 0; --width) end += CharacterBytes(text.substr(end));
+  return text.substr(0, end);
 }
 
 bool SameTerminal(int a, int b) {
