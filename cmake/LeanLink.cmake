@@ -2,7 +2,7 @@
 # in) and load no library that they do not call. Start-up then binds no C++ runtime symbols, and
 # memory holds no runtime pages that the game never uses: it starts as fast as a C curses program
 # and needs as little memory. Only curses and the C library stay shared, as Debian wants them. On
-# Windows every program is static (cmake/mingw-w64.cmake). Not under the sanitizers, whose
+# Windows every program is static (CMakeLists.txt). Not under the sanitizers, whose
 # runtimes expect the shared C++ runtime. The programs are made in the build folder's top.
 function(blackjack_lean_program program)
   set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -1,6 +1,6 @@
 # The Windows build (cross-built here with mingw-w64: cmake/mingw-w64.cmake, preset `windows`).
-# The programs are console programs with the C and C++ runtime linked in (-static, from the
-# toolchain file), the game's unused code left out (cmake/LeanLink.cmake); the zip that CPack
+# The programs are console programs with the C and C++ runtime linked in (-static: see
+# CMakeLists.txt), the game's unused code left out (cmake/LeanLink.cmake); the zip that CPack
 # makes holds a folder with blackjack.exe, the player's README and the licence. The tests: the
 # unit tests under wine (CMAKE_CROSSCOMPILING_EMULATOR, scripts/wine-run), and the end-to-end
 # tests, which the Linux build's pty harness runs on the seeded program under wine
