@@ -27,19 +27,14 @@ help: ## this list
 play: build ## build the game and start it
 	@./build/blackjack
 
-# A line as each stage starts; the builds show only what the compiler says beside it; the tests
-# a line at each quarter done and one of counts for each preset, and the output of any test that
-# fails.
+# Each preset's workflow (configure, build, test: CMakePresets.json) after the format check. A line
+# as each stage starts; the builds show only what the compiler says beside it; the tests every
+# 20 s the ones still running, and a line of counts for each preset, or the output of any test
+# that fails.
 test: test-deps ## the format check, the builds and every test (PRESET=ci: warnings as errors)
 	@echo "make test: the format check"
 	@$(MAKE) --no-print-directory format-check
-	@echo "make test: building $(PRESET)"
-	@./scripts/build $(PRESET)
-	@echo "make test: building $(ASAN_PRESET)"
-	@./scripts/build $(ASAN_PRESET)
 	@./scripts/run-tests $(PRESET) $(ASAN_PRESET)
-	@echo "make test: building $(WINDOWS_PRESET) (the Windows build, cross-built)"
-	@./scripts/build $(WINDOWS_PRESET)
 	@./scripts/run-tests $(WINDOWS_PRESET)
 
 # The Windows build, cross-built with mingw-w64: build-windows/blackjack.exe, the tests' seeded

@@ -10,6 +10,7 @@ target_link_libraries(screen_bench PRIVATE blackjack_test_support benchmark::ben
 # change, so that the terminal-cost run shows what drawing only the changes saves.
 add_executable(blackjack-repaint-every-change bench/repaint_every_change_main.cpp)
 target_link_libraries(blackjack-repaint-every-change PRIVATE blackjack_program blackjack_warnings)
+blackjack_lean_program(blackjack-repaint-every-change)
 
 # The yardstick: the least a curses program does to show the help screen. Linked as needed, so
 # that it loads no C++ runtime that it does not use.
@@ -26,6 +27,3 @@ add_executable(terminal_cost bench/terminal_cost.cpp bench/script_run.cpp bench/
 target_link_libraries(terminal_cost PRIVATE blackjack_pty blackjack_warnings)
 target_compile_definitions(terminal_cost PRIVATE BLACKJACK_BIN_DIR="${CMAKE_BINARY_DIR}")
 add_dependencies(terminal_cost blackjack-seeded blackjack-repaint-every-change minimal_help)
-
-set_target_properties(blackjack-repaint-every-change minimal_help PROPERTIES
-                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -1,22 +1,10 @@
 # The Windows build (cross-built here with mingw-w64: cmake/mingw-w64.cmake, preset `windows`).
-# The programs are console programs with the C and C++ runtime linked in (-static: no
-# libstdc++-6.dll, libgcc_s_seh-1.dll or libwinpthread-1.dll beside them), unused code left out;
-# the zip that CPack makes holds a folder with blackjack.exe, the player's README and the
-# licence. The tests: the unit tests under wine (CMAKE_CROSSCOMPILING_EMULATOR,
-# scripts/wine-run), and the end-to-end tests, which the Linux build's pty harness runs on the
-# seeded program under wine (tests/windows/).
-set(BLACKJACK_WINDOWS_PROGRAMS blackjack)
-
-function(blackjack_windows_program program)
-  target_link_options(${program} PRIVATE -static LINKER:--gc-sections)
-  target_sources(${program} PRIVATE ${CMAKE_SOURCE_DIR}/src/runtime/plain_terminate.cpp)
-  set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-endfunction()
-foreach(library blackjack_cards blackjack_console blackjack_terminal blackjack_windows
-                blackjack_screens blackjack_game blackjack_program)
-  target_compile_options(${library} PRIVATE -ffunction-sections -fdata-sections)
-endforeach()
-blackjack_windows_program(blackjack)
+# The programs are console programs with the C and C++ runtime linked in (-static: see
+# CMakeLists.txt), the game's unused code left out (cmake/LeanLink.cmake); the zip that CPack
+# makes holds a folder with blackjack.exe, the player's README and the licence. The tests: the
+# unit tests under wine (CMAKE_CROSSCOMPILING_EMULATOR, scripts/wine-run), and the end-to-end
+# tests, which the Linux build's pty harness runs on the seeded program under wine
+# (tests/windows/).
 set_target_properties(blackjack PROPERTIES LINK_FLAGS_RELEASE -s)
 
 # The zip: one folder, blackjack-VERSION-windows-x64/, with blackjack.exe, the player's README
@@ -40,30 +28,25 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 include(CPack)
 
-option(BUILD_TESTING "Build the tests" ON)
 if(NOT BUILD_TESTING)
   return()
 endif()
+# GoogleTest from Debian's sources (googletest), built for Windows here: no download.
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+enable_testing()
+include(tests/libraries.cmake)
+include(tests/programs.cmake)
+
 # The linux build whose pty harness runs the end-to-end tests (its wine_e2e_tests).
 set(BLACKJACK_HOST_BUILD ${CMAKE_SOURCE_DIR}/build CACHE PATH "The Linux build that runs the wine tests")
-
-# The tests' seeded program, as on Linux.
-add_executable(blackjack-seeded tests/seeded/seeded_main.cpp)
-target_link_libraries(blackjack-seeded PRIVATE blackjack_program blackjack_warnings)
-target_include_directories(blackjack-seeded PRIVATE ${CMAKE_SOURCE_DIR}/src/windows)
-blackjack_windows_program(blackjack-seeded)
-
-# The terminal layer's probe (its keys, its abort), as on Linux.
-add_executable(terminal_probe tests/probe/terminal_probe.cpp tests/terminals/events.cpp)
-target_link_libraries(terminal_probe PRIVATE blackjack_windows blackjack_warnings)
-target_include_directories(terminal_probe PRIVATE ${CMAKE_SOURCE_DIR}/src/windows ${CMAKE_SOURCE_DIR}/tests)
-blackjack_windows_program(terminal_probe)
 
 # The window's size at the start and after the end, in wine's console window (wineconsole) on an
 # X server of its own: the check program starts the game there and reports the sizes.
 add_executable(window_size_check tests/windows/window_size_check.cpp)
 target_link_libraries(window_size_check PRIVATE blackjack_windows blackjack_warnings)
-blackjack_windows_program(window_size_check)
 add_test(NAME WineconsoleWindowSize COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/wineconsole_test.sh
          $<TARGET_FILE:window_size_check> $<TARGET_FILE:blackjack-seeded>)
 set_tests_properties(WineconsoleWindowSize PROPERTIES TIMEOUT 240)
@@ -72,32 +55,8 @@ set_tests_properties(WineconsoleWindowSize PROPERTIES TIMEOUT 240)
 add_test(NAME WindowsZip COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/zip_test.sh ${CMAKE_BINARY_DIR}
          ${PROJECT_VERSION})
 
-# GoogleTest from Debian's sources (googletest), built for Windows here: no download.
-set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-
-enable_testing()
-# The unit tests of every folder but the other platform's; one test under wine (a wine start for
-# each of hundreds of tests would cost more than all of them).
-set(UNIT_TESTS)
-foreach(folder cards console terminal windows screens game picture program)
-  file(GLOB folder_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*_test.cpp)
-  list(APPEND UNIT_TESTS ${folder_tests})
-endforeach()
-file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-add_library(blackjack_test_support STATIC ${SUPPORT_SOURCES})
-target_include_directories(blackjack_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
-target_compile_definitions(blackjack_test_support PRIVATE
-                           BLACKJACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(blackjack_test_support PUBLIC blackjack_game blackjack_terminal gtest
-                                             PRIVATE blackjack_warnings)
-add_executable(unit_tests ${UNIT_TESTS})
-target_compile_definitions(unit_tests PRIVATE BLACKJACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(unit_tests PRIVATE blackjack_test_support blackjack_program blackjack_picture
-                                         gtest_main gmock blackjack_warnings)
-target_link_options(unit_tests PRIVATE -static)
-set_target_properties(unit_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# The unit tests as one test under wine (a wine start for each of hundreds of tests would cost
+# more than all of them).
 add_test(NAME WindowsUnitTests COMMAND unit_tests --gtest_brief=1)
 
 # The end-to-end tests: the Linux build's harness on `wine blackjack-seeded.exe SEED` and the

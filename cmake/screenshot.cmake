@@ -5,7 +5,6 @@
 add_executable(screenshot tools/screenshot.cpp)
 target_link_libraries(screenshot PRIVATE blackjack_warnings)
 target_link_libraries(screenshot PRIVATE blackjack_game_model blackjack_picture)
-set_target_properties(screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_test(NAME Screenshot.CommittedPictureIsCurrent
          COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:screenshot>
