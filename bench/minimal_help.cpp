@@ -6,7 +6,7 @@
 
 #include <clocale>
 
-#include "posix/idle_marker.h"
+#include "terminal/idle_marker.h"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "posix/idle_marker.h"
 #include "program/command_line.h"
 #include "program/play.h"
+#include "terminal/idle_marker.h"
 
 int main(int argc, char** argv) {
   const std::optional<std::uint32_t> seed = argc == 2 ? ReadSeed(argv[1]) : std::nullopt;

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "e2e/pty_session.h"
-#include "posix/idle_marker.h"
+#include "terminal/idle_marker.h"
 
 namespace {
 

@@ -5,14 +5,12 @@
 # the end-to-end tests know when the screen is complete.
 add_executable(blackjack-seeded tests/seeded/seeded_main.cpp)
 target_link_libraries(blackjack-seeded PRIVATE blackjack_program blackjack_warnings)
-target_include_directories(blackjack-seeded PRIVATE ${CMAKE_SOURCE_DIR}/src/${BLACKJACK_PLATFORM})
 blackjack_lean_program(blackjack-seeded)
 
 # A test program of the terminal layer alone (its keys, its abort).
 add_executable(terminal_probe tests/probe/terminal_probe.cpp tests/terminals/events.cpp)
 target_link_libraries(terminal_probe PRIVATE blackjack_${BLACKJACK_PLATFORM} blackjack_warnings)
-target_include_directories(terminal_probe PRIVATE ${CMAKE_SOURCE_DIR}/src/${BLACKJACK_PLATFORM}
-                                                  ${CMAKE_SOURCE_DIR}/tests)
+target_include_directories(terminal_probe PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 
 # The unit tests of every folder that the build has (cmake/Folder.cmake), as one program.
 get_property(UNIT_TESTS GLOBAL PROPERTY BLACKJACK_UNIT_TESTS)

@@ -1,4 +1,4 @@
-#include "posix/idle_marker.h"
+#include "terminal/idle_marker.h"
 
 #include <unistd.h>
 

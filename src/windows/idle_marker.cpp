@@ -1,4 +1,4 @@
-#include "windows/idle_marker.h"
+#include "terminal/idle_marker.h"
 
 #include "windows/windows_api.h"
 

@@ -6,8 +6,8 @@
 
 #include "e2e/helpers.h"
 #include "e2e/pty_session.h"
-#include "posix/idle_marker.h"
 #include "support/game_model.h"
+#include "terminal/idle_marker.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include <vterm.h>
 
-#include "posix/idle_marker.h"
+#include "terminal/idle_marker.h"
 
 namespace {
 

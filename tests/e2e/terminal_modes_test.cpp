@@ -17,7 +17,7 @@
 #include "e2e/helpers.h"
 #include "e2e/piped_run.h"
 #include "e2e/pty_session.h"
-#include "posix/idle_marker.h"
+#include "terminal/idle_marker.h"
 
 namespace {
 

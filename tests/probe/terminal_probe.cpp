@@ -15,7 +15,7 @@
 #include <string>
 #include <variant>
 
-#include "idle_marker.h"  // the platform's (src/posix or src/windows)
+#include "terminal/idle_marker.h"
 #include "terminal/taken_terminal.h"
 #include "terminals/events.h"
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "idle_marker.h"
 #include "program/command_line.h"
 #include "program/play.h"
+#include "terminal/idle_marker.h"
 #include "terminals/events.h"
 
 int main(int argc, char** argv) {

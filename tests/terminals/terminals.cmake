@@ -7,7 +7,6 @@ target_link_libraries(blackjack_events PRIVATE blackjack_warnings)
 
 add_executable(marked_game ${CMAKE_SOURCE_DIR}/tests/terminals/marked_game.cpp)
 target_link_libraries(marked_game PRIVATE blackjack_program blackjack_events blackjack_warnings)
-target_include_directories(marked_game PRIVATE ${CMAKE_SOURCE_DIR}/src/${BLACKJACK_PLATFORM})
 add_executable(raw_bytes ${CMAKE_SOURCE_DIR}/tests/terminals/raw_bytes.cpp)
 target_link_libraries(raw_bytes PRIVATE blackjack_events blackjack_warnings)
 set_target_properties(marked_game raw_bytes PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "windows/idle_marker.h"
+#include "terminal/idle_marker.h"
 #include "windows/windows_api.h"
 
 namespace {
