@@ -117,18 +117,41 @@ const std::vector<TEmulator>& AllEmulators() {
               {"Ctrl+Shift+keypad 4", "sends 4"}}},
             {"konsole",
              {"konsole"},
-             // Its toolbars hidden through its settings, which no option reaches.
-             {"sh", "-c",
-              "mkdir -p \"$XDG_CONFIG_HOME\" && printf '%s\\n' "
-              "'[MainWindow][Toolbar mainToolBar]' Hidden=true "
-              "'[MainWindow][Toolbar sessionToolbar]' Hidden=true "
-              ">\"$XDG_CONFIG_HOME/konsolerc\" && exec \"$@\"",
-              "konsole", "konsole", "--nofork", "--hide-menubar", "--hide-tabbar", "-p",
-              "LocalTabTitleFormat={title}", "-p", "TerminalColumns=84", "-p", "TerminalRows=30",
-              "-p", "Font=DejaVu Sans Mono,10", "-p", "ScrollBarPosition=2"},
+             // No toolbars, and Ctrl+keypad + no font size of its own (here it is a key): its
+             // menus' files in its home, of a later version than its own.
+             {"sh",
+              "-c",
+              "d=$HOME/.local/share/kxmlgui5/konsole && mkdir -p $d && for f in konsoleui "
+              "sessionui; do echo '<gui name=\"konsole\" version=\"999\"><MenuBar/>"
+              "<ActionProperties><Action name=\"enlarge-font\" shortcut=\"\"/>"
+              "<Action name=\"shrink-font\" shortcut=\"\"/></ActionProperties></gui>' "
+              ">$d/$f.rc; done && exec \"$@\"",
+              "konsole",
+              "konsole",
+              "--nofork",
+              "--hide-menubar",
+              "--hide-tabbar",
+              "-p",
+              "LocalTabTitleFormat={title}",
+              "-p",
+              "TerminalColumns=84",
+              "-p",
+              "TerminalRows=30",
+              "-p",
+              "Font=DejaVu Sans Mono,10",
+              "-p",
+              "ScrollBarPosition=2",
+              "-p",
+              "ColorScheme=WhiteOnBlack"},
              "-e",
              "konsole-256color",
-             {}},
+             {{"Ctrl+keypad +", "enlarges its font, or sends + without that binding"},
+              {"Ctrl+Shift+keypad +", "enlarges its font, or sends + without that binding"},
+              {"Alt+keypad +", "sends nothing"},
+              {"Alt+Shift+keypad +", "sends nothing"},
+              {"Ctrl+Alt+keypad +", "sends nothing"},
+              {"Ctrl+Alt+Shift+keypad +", "sends nothing"},
+              {"Ctrl+keypad 4", "sends Left"}}},
             // It draws with OpenGL: here in software, with no GPU.
             {"alacritty",
              {"alacritty"},
