@@ -114,7 +114,16 @@ const std::vector<TEmulator>& AllEmulators() {
               {"Alt+Shift+F1", "sends what Alt+F11 sends"},
               {"Ctrl+Alt+Shift+F1", "sends what Alt+F11 sends"},
               {"Ctrl+keypad 4", "sends 4"},
-              {"Ctrl+Shift+keypad 4", "sends 4"}}},
+              {"Ctrl+Shift+keypad 4", "sends 4"},
+              // In the cursor and keypad modes that xterm's entry sets, pterm's keys send what
+              // other keys of xterm's send.
+              {"Alt+keypad +", "sends what Alt+keypad , sends in xterm", "xterm-256color"},
+              {"Alt+Shift+keypad +", "sends what Alt+keypad - sends in xterm", "xterm-256color"},
+              {"Ctrl+Alt+keypad +", "sends nothing", "xterm-256color"},
+              {"Ctrl+Alt+Shift+keypad +", "sends what Alt+keypad - sends in xterm",
+               "xterm-256color"},
+              {"Ctrl+Left", "sends what Left sends in xterm", "xterm-256color"},
+              {"Ctrl+Shift+Left", "sends what Left sends in xterm", "xterm-256color"}}},
             {"konsole",
              {"konsole"},
              // No toolbars, and Ctrl+keypad + no font size of its own (here it is a key): its

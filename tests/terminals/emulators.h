@@ -8,6 +8,8 @@
 struct TKeptKey {
   const char* Key;  // as the README's key table names it
   const char* Why;
+  // The TERM under which it keeps it (its bytes mean another key there), or every TERM.
+  const char* OnlyUnder = nullptr;
 };
 
 // A terminal emulator as the tests start it: its program and arguments, with a fixed font and a
