@@ -5,6 +5,20 @@
 
 namespace {
 
+// What runs konsole (the command after it) with no toolbars, and with no font size of its own on
+// Ctrl+keypad + (here it is a key): its menus' files in its home, of a later version than its own.
+constexpr const char* KonsoleSettings =
+    "d=$HOME/.local/share/kxmlgui5/konsole && mkdir -p $d && for f in konsoleui sessionui; do "
+    "echo '<gui name=\"konsole\" version=\"999\"><MenuBar/><ActionProperties>"
+    "<Action name=\"enlarge-font\" shortcut=\"\"/><Action name=\"shrink-font\" shortcut=\"\"/>"
+    "</ActionProperties></gui>' >$d/$f.rc; done && exec \"$@\"";
+
+// What runs lxterminal with no menu bar or scrollbar, and the font: its settings file.
+constexpr const char* LxterminalSettings =
+    "mkdir -p \"$XDG_CONFIG_HOME/lxterminal\" && printf '%s\\n' '[general]' "
+    "'fontname=DejaVu Sans Mono 10' hidemenubar=true hidescrollbar=true "
+    ">\"$XDG_CONFIG_HOME/lxterminal/lxterminal.conf\" && exec \"$@\"";
+
 // Options that give alacritty xterm's sixteen colours: its own dim and bright red are too near
 // to tell apart in a glyph's thin strokes.
 std::vector<std::string> AlacrittyColours(std::vector<std::string> arguments) {
@@ -126,15 +140,9 @@ const std::vector<TEmulator>& AllEmulators() {
               {"Ctrl+Shift+Left", "sends what Left sends in xterm", "xterm-256color"}}},
             {"konsole",
              {"konsole"},
-             // No toolbars, and Ctrl+keypad + no font size of its own (here it is a key): its
-             // menus' files in its home, of a later version than its own.
              {"sh",
               "-c",
-              "d=$HOME/.local/share/kxmlgui5/konsole && mkdir -p $d && for f in konsoleui "
-              "sessionui; do echo '<gui name=\"konsole\" version=\"999\"><MenuBar/>"
-              "<ActionProperties><Action name=\"enlarge-font\" shortcut=\"\"/>"
-              "<Action name=\"shrink-font\" shortcut=\"\"/></ActionProperties></gui>' "
-              ">$d/$f.rc; done && exec \"$@\"",
+              KonsoleSettings,
               "konsole",
               "konsole",
               "--nofork",
@@ -205,13 +213,8 @@ const std::vector<TEmulator>& AllEmulators() {
              {}},
             {"lxterminal",
              {"lxterminal", "libvte-2.91-0"},
-             // No menu bar or scrollbar, and the font, through its settings.
-             {"sh", "-c",
-              "mkdir -p \"$XDG_CONFIG_HOME/lxterminal\" && printf '%s\\n' "
-              "'[general]' 'fontname=DejaVu Sans Mono 10' hidemenubar=true "
-              "hidescrollbar=true "
-              ">\"$XDG_CONFIG_HOME/lxterminal/lxterminal.conf\" && exec \"$@\"",
-              "lxterminal", "lxterminal", "-t", "{title}", "--geometry=84x30"},
+             {"sh", "-c", LxterminalSettings, "lxterminal", "lxterminal", "-t", "{title}",
+              "--geometry=84x30"},
              "-e",
              "vte-256color",
              {{"Ctrl+keypad +", "sends nothing"},
