@@ -130,7 +130,7 @@ clean: ## remove every build folder
 # Runs the game in every terminal that tests/terminals/ knows, installing them, and writes the
 # table of what each did, doc/terminals.md; says whether that changed it.
 .PHONY: terminals
-terminals: ## the game in every real terminal that starts here; rewrites doc/terminals.md
+terminals: ## the game in every real terminal that the tests know, and doc/terminals.md anew
 	@./scripts/install-deps --terminals
 	@./scripts/build release real_terminal_tests marked_game raw_bytes terminal_probe
 	@./scripts/note-changes doc/terminals.md -- ./scripts/terminal-table doc/terminals.md

@@ -52,8 +52,8 @@ TEmulatorRun::TEmulatorRun(const TEmulator& emulator, const std::string& term) {
   title_ = "blackjack-test-" + std::to_string(getpid()) + "-" + emulator.Name;
   std::vector<std::string> words;
   for (const std::string& word : emulator.Arguments) words.push_back(Replaced(word, title_));
-  words.insert(words.end(), {emulator.CommandOption, "sh",
-                             std::string(BLACKJACK_SOURCE_DIR) + "/tests/terminals/inside.sh",
+  if (emulator.CommandOption != nullptr) words.emplace_back(emulator.CommandOption);
+  words.insert(words.end(), {"sh", std::string(BLACKJACK_SOURCE_DIR) + "/tests/terminals/inside.sh",
                              BLACKJACK_BIN_DIR, term});
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
@@ -126,7 +126,8 @@ const std::string& TEmulatorRun::Window() {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (windowId_.empty() && std::chrono::steady_clock::now() < deadline) {
     const std::string found =
-        CommandOutput("xdotool search --onlyvisible --name '^" + title_ + "$' 2>/dev/null");
+        // Some add their own name after the title ("title — Konsole").
+        CommandOutput("xdotool search --onlyvisible --name '^" + title_ + "( .*)?$' 2>/dev/null");
     windowId_ = found.substr(0, found.find('\n'));
   }
   if (!windowId_.empty() && !focused_) {

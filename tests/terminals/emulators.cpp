@@ -1,5 +1,46 @@
 #include "terminals/emulators.h"
 
+#include <array>
+#include <utility>
+
+namespace {
+
+// What runs konsole (the command after it) with no toolbars, and with no font size of its own on
+// Ctrl+keypad + (here it is a key): its menus' files in its home, of a later version than its own.
+constexpr const char* KonsoleSettings =
+    "d=$HOME/.local/share/kxmlgui5/konsole && mkdir -p $d && for f in konsoleui sessionui; do "
+    "echo '<gui name=\"konsole\" version=\"999\"><MenuBar/><ActionProperties>"
+    "<Action name=\"enlarge-font\" shortcut=\"\"/><Action name=\"shrink-font\" shortcut=\"\"/>"
+    "</ActionProperties></gui>' >$d/$f.rc; done && exec \"$@\"";
+
+// What runs lxterminal with no menu bar or scrollbar, and the font: its settings file.
+constexpr const char* LxterminalSettings =
+    "mkdir -p \"$XDG_CONFIG_HOME/lxterminal\" && printf '%s\\n' '[general]' "
+    "'fontname=DejaVu Sans Mono 10' hidemenubar=true hidescrollbar=true "
+    ">\"$XDG_CONFIG_HOME/lxterminal/lxterminal.conf\" && exec \"$@\"";
+
+// Options that give alacritty xterm's sixteen colours: its own dim and bright red are too near
+// to tell apart in a glyph's thin strokes.
+std::vector<std::string> AlacrittyColours(std::vector<std::string> arguments) {
+  static const std::array<const char*, 8> Names = {"black", "red",     "green", "yellow",
+                                                   "blue",  "magenta", "cyan",  "white"};
+  static const std::array<const char*, 8> Normal = {"000000", "cd0000", "00cd00", "cdcd00",
+                                                    "0000ee", "cd00cd", "00cdcd", "e5e5e5"};
+  static const std::array<const char*, 8> Bright = {"7f7f7f", "ff0000", "00ff00", "ffff00",
+                                                    "5c5cff", "ff00ff", "00ffff", "ffffff"};
+  for (std::size_t colour = 0; colour < Names.size(); ++colour) {
+    for (const auto& [shade, value] :
+         {std::pair("normal", Normal[colour]), std::pair("bright", Bright[colour])}) {
+      arguments.emplace_back("-o");
+      arguments.push_back(std::string("colors.") + shade + "." + Names[colour] + "='0x" + value +
+                          "'");
+    }
+  }
+  return arguments;
+}
+
+}  // namespace
+
 const std::vector<TEmulator>& SuiteEmulators() {
   static const std::vector<TEmulator> Emulators = {
       {"xterm",
@@ -71,22 +112,117 @@ const std::vector<TEmulator>& SuiteEmulators() {
 const std::vector<TEmulator>& AllEmulators() {
   static const std::vector<TEmulator> Emulators = [] {
     std::vector<TEmulator> all = SuiteEmulators();
-    all.insert(all.end(), {
-                              {"pterm",
-                               {"pterm"},
-                               {"pterm", "-title", "{title}", "-geometry", "84x30", "-fn",
-                                "client:DejaVu Sans Mono 10"},
-                               "-e",
-                               "putty-256color",
-                               {{"Ctrl+keypad +", "sends +"},
-                                {"Ctrl+Shift+keypad +", "sends +"},
-                                {"Ctrl+F7", "sends F7"},
-                                {"Ctrl+Shift+F7", "sends Shift+F7"},
-                                {"Alt+Shift+F1", "sends what Alt+F11 sends"},
-                                {"Ctrl+Alt+Shift+F1", "sends what Alt+F11 sends"},
-                                {"Ctrl+keypad 4", "sends 4"},
-                                {"Ctrl+Shift+keypad 4", "sends 4"}}},
-                          });
+    all.insert(
+        all.end(),
+        {
+            {"pterm",
+             {"pterm"},
+             {"pterm", "-title", "{title}", "-geometry", "84x30", "-fn",
+              "client:DejaVu Sans Mono 10"},
+             "-e",
+             "putty-256color",
+             {{"Ctrl+keypad +", "sends +"},
+              {"Ctrl+Shift+keypad +", "sends +"},
+              {"Ctrl+F7", "sends F7"},
+              {"Ctrl+Shift+F7", "sends Shift+F7"},
+              {"Alt+Shift+F1", "sends what Alt+F11 sends"},
+              {"Ctrl+Alt+Shift+F1", "sends what Alt+F11 sends"},
+              {"Ctrl+keypad 4", "sends 4"},
+              {"Ctrl+Shift+keypad 4", "sends 4"},
+              // In the cursor and keypad modes that xterm's entry sets, pterm's keys send what
+              // other keys of xterm's send.
+              {"Alt+keypad +", "sends what Alt+keypad , sends in xterm", "xterm-256color"},
+              {"Alt+Shift+keypad +", "sends what Alt+keypad - sends in xterm", "xterm-256color"},
+              {"Ctrl+Alt+keypad +", "sends nothing", "xterm-256color"},
+              {"Ctrl+Alt+Shift+keypad +", "sends what Alt+keypad - sends in xterm",
+               "xterm-256color"},
+              {"Ctrl+Left", "sends what Left sends in xterm", "xterm-256color"},
+              {"Ctrl+Shift+Left", "sends what Left sends in xterm", "xterm-256color"}}},
+            {"konsole",
+             {"konsole"},
+             {"sh",
+              "-c",
+              KonsoleSettings,
+              "konsole",
+              "konsole",
+              "--nofork",
+              "--hide-menubar",
+              "--hide-tabbar",
+              "-p",
+              "LocalTabTitleFormat={title}",
+              "-p",
+              "TerminalColumns=84",
+              "-p",
+              "TerminalRows=30",
+              "-p",
+              "Font=DejaVu Sans Mono,10",
+              "-p",
+              "ScrollBarPosition=2",
+              "-p",
+              "ColorScheme=WhiteOnBlack"},
+             "-e",
+             "konsole-256color",
+             {{"Ctrl+keypad +", "enlarges its font, or sends + without that binding"},
+              {"Ctrl+Shift+keypad +", "enlarges its font, or sends + without that binding"},
+              {"Alt+keypad +", "sends nothing"},
+              {"Alt+Shift+keypad +", "sends nothing"},
+              {"Ctrl+Alt+keypad +", "sends nothing"},
+              {"Ctrl+Alt+Shift+keypad +", "sends nothing"},
+              {"Ctrl+keypad 4", "sends Left"}}},
+            // It draws with OpenGL: here in software, with no GPU.
+            {"alacritty",
+             {"alacritty"},
+             AlacrittyColours({"env", "LIBGL_ALWAYS_SOFTWARE=1", "alacritty", "-t", "{title}", "-o",
+                               "window.dimensions.columns=84", "-o", "window.dimensions.lines=30",
+                               "-o", "font.normal.family=\"DejaVu Sans Mono\"", "-o",
+                               "font.size=10", "-o", "colors.primary.background='0x000000'", "-o",
+                               "colors.primary.foreground='0xe5e5e5'"}),
+             "-e",
+             "alacritty",
+             {{"Ctrl+keypad +", "sends nothing"},
+              {"Ctrl+Shift+keypad +", "sends +"},
+              {"Alt+keypad +", "sends nothing"},
+              {"Alt+Shift+keypad +", "sends nothing"},
+              {"Ctrl+Alt+keypad +", "sends nothing"},
+              {"Ctrl+Alt+Shift+keypad +", "sends nothing"}}},
+            {"kitty",
+             {"kitty"},
+             {"env", "LIBGL_ALWAYS_SOFTWARE=1", "kitty", "-T", "{title}", "-o",
+              "font_family=DejaVu Sans Mono", "-o", "font_size=10", "-o",
+              "initial_window_width=84c", "-o", "initial_window_height=30c", "-o",
+              "remember_window_size=no",
+              // Ctrl+Shift+keypad + and - change its font size (its own
+              // binding): here they are keys.
+              "-o", "map kitty_mod+kp_add no_op", "-o", "map kitty_mod+kp_subtract no_op"},
+             nullptr,
+             "xterm-kitty",
+             {{"Ctrl+keypad +", "sends +"},
+              {"Ctrl+Shift+keypad +", "sends nothing"},
+              {"Alt+keypad +", "sends nothing"},
+              {"Alt+Shift+keypad +", "sends nothing"},
+              {"Ctrl+Alt+keypad +", "sends nothing"},
+              {"Ctrl+Alt+Shift+keypad +", "sends nothing"},
+              {"Ctrl+Shift+F7", "sends nothing"},
+              {"Ctrl+Shift+Left", "sends nothing"}}},
+            {"mlterm",
+             {"mlterm"},
+             {"mlterm", "-T", "{title}", "-g", "84x30", "--deffont", "DejaVu Sans Mono", "-w", "13",
+              "-b", "black", "-f", "gray", "--sb=false"},
+             "-e",
+             "mlterm-256color",
+             {}},
+            {"lxterminal",
+             {"lxterminal", "libvte-2.91-0"},
+             {"sh", "-c", LxterminalSettings, "lxterminal", "lxterminal", "-t", "{title}",
+              "--geometry=84x30"},
+             "-e",
+             "vte-256color",
+             {{"Ctrl+keypad +", "sends nothing"},
+              {"Ctrl+Shift+keypad +", "sends nothing"},
+              {"Alt+Shift+keypad +", "sends nothing"},
+              {"Ctrl+Alt+keypad +", "sends nothing"},
+              {"Ctrl+Alt+Shift+keypad +", "sends nothing"}}},
+        });
     return all;
   }();
   return Emulators;

@@ -8,11 +8,13 @@
 struct TKeptKey {
   const char* Key;  // as the README's key table names it
   const char* Why;
+  // The TERM under which it keeps it (its bytes mean another key there), or every TERM.
+  const char* OnlyUnder = nullptr;
 };
 
 // A terminal emulator as the tests start it: its program and arguments, with a fixed font and a
 // size of 84x30, "{title}" where the window's title goes, and the option after which its command
-// comes; the TERM of its family and the keys it keeps.
+// comes (none: it comes after the options); the TERM of its family and the keys it keeps.
 struct TEmulator {
   const char* Name;
   // The Debian packages whose versions the table of terminals gives (doc/terminals.md).

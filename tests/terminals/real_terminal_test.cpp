@@ -400,8 +400,10 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
   for (const TTableKey& key : TableKeys()) {
     const std::optional<std::vector<int>> codes = ProbeCodes(*run_, key.Typed);
     ASSERT_TRUE(codes) << "the probe read nothing more after " << key.Name;
-    const auto keeps = std::find_if(emulator.Kept.begin(), emulator.Kept.end(),
-                                    [&key](const TKeptKey& k) { return key.Name == k.Key; });
+    const auto keeps =
+        std::find_if(emulator.Kept.begin(), emulator.Kept.end(), [&key](const TKeptKey& k) {
+          return key.Name == k.Key && (k.OnlyUnder == nullptr || GetParam().Term == k.OnlyUnder);
+        });
     if (keeps != emulator.Kept.end()) {
       kept.push_back(key.Name + " (" + keeps->Why + ")");
       continue;

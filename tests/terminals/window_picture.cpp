@@ -188,6 +188,13 @@ std::optional<TCalibration> Calibrate(const TPicture& picture) {
     calibration.Palette.push_back(Commonest(picture, grid.Left, grid.Top + colour * grid.CellHeight,
                                             colours * grid.CellWidth, grid.CellHeight));
   }
+  // The first eight are eight colours on the probe's screen: anything else (a terminal that has
+  // not painted that screen yet) is another picture.
+  for (std::size_t colour = 1; colour < colours / 2; ++colour) {
+    for (std::size_t other = 0; other < colour; ++other) {
+      if (calibration.Palette[colour] == calibration.Palette[other]) return {};
+    }
+  }
   // The text colours are the backgrounds' own; the bright ones, where the backgrounds do not
   // show them, from row 1's glyphs on black, whose strokes are smoothed: scaled by what the
   // smoothing takes from the other colours.
