@@ -135,7 +135,7 @@ clean: ## remove every build folder
 # Runs the game in every terminal that tests/terminals/ knows, installing them, and writes the
 # table of what each did, doc/terminals.md; says whether that changed it.
 .PHONY: terminals
-terminals:
+terminals: ## run the game in every real terminal that starts here; write doc/terminals.md
 	@./scripts/install-deps --terminals
 	@./scripts/build release real_terminal_tests marked_game raw_bytes terminal_probe
 	@./scripts/note-changes doc/terminals.md -- ./scripts/terminal-table doc/terminals.md
