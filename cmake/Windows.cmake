@@ -78,3 +78,5 @@ add_test(NAME WindowsReadmeSize COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/sizes che
 # The programs and their imports: only Windows' own DLLs.
 add_test(NAME WindowsImports COMMAND sh ${CMAKE_SOURCE_DIR}/tests/windows/imports_test.sh
          $<TARGET_FILE:blackjack> $<TARGET_FILE:blackjack-seeded>)
+# The game and the probe in wine's console window, typed into under Xvfb.
+include(${CMAKE_SOURCE_DIR}/tests/wineconsole/windows.cmake)

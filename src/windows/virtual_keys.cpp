@@ -86,6 +86,17 @@ std::string NamedKeySequence(TNamedKey Key, TModifiers modifiers) {
   return {};
 }
 
+// A digit of the keypad: with NumLock, VK_NUMPAD0..9; without, the keys that the digits share
+// with the cursor block, told from it by the missing Enhanced flag.
+bool IsKeypadDigit(const TKeyPress& press) {
+  static constexpr std::array<std::uint16_t, 10> WithoutNumLock = {
+      VK_INSERT, VK_END, VK_DOWN, VK_NEXT, VK_LEFT, VK_CLEAR, VK_RIGHT, VK_HOME, VK_UP, VK_PRIOR};
+  if (press.VirtualKey >= VK_NUMPAD0 && press.VirtualKey <= VK_NUMPAD9) return true;
+  return (press.State & key_state::Enhanced) == 0 &&
+         std::find(WithoutNumLock.begin(), WithoutNumLock.end(), press.VirtualKey) !=
+             WithoutNumLock.end();
+}
+
 }  // namespace
 
 std::string TVirtualKeys::Bytes(const TKeyPress& press) {
@@ -112,14 +123,19 @@ std::string TVirtualKeys::Typed(char32_t c, bool alt) {
 }
 
 std::string TVirtualKeys::Once(const TKeyPress& press) {
-  // Alt and a Number on the keypad make a character, which comes with Alt's release.
+  // Alt and a Number on the keypad make a character, which comes with Alt's release; wine's
+  // console window gives that release the last key's character after any key, so it is taken
+  // only after the keypad's digits.
   if (!press.Down) {
-    return press.VirtualKey == VK_MENU && press.Character != 0 ? Typed(press.Character, false)
-                                                               : std::string{};
+    if (press.VirtualKey != VK_MENU) return {};
+    const bool composed = composing_;
+    composing_ = false;
+    return composed && press.Character != 0 ? Typed(press.Character, false) : std::string{};
   }
   const std::uint32_t state = press.State;
   const bool ctrl = (state & (key_state::LeftCtrl | key_state::RightCtrl)) != 0;
   const bool alt = (state & (key_state::LeftAlt | key_state::RightAlt)) != 0;
+  if (press.VirtualKey != VK_MENU) composing_ = alt && IsKeypadDigit(press);
   const TModifiers modifiers{(state & key_state::Shift) != 0, alt, ctrl};
 
   for (const TVirtualNamedKey& row : VirtualNamedKeys) {

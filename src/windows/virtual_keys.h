@@ -28,8 +28,9 @@ constexpr std::uint32_t Enhanced = 0x0100;
 // types a character gives it in UTF-8 (Alt with it: ESC first; AltGr's characters as typed); a
 // named key (the table of virtual keys -> TNamedKey) its CSI sequence with xterm's modifier
 // parameter; a keypad key with Ctrl or Alt its SS3 sequence (KeypadKeys' finals). Key-up events,
-// bare modifiers and keys that the PC has no code for give nothing. It keeps the first half of a
-// surrogate pair until the second comes.
+// bare modifiers and keys that the PC has no code for give nothing; Alt's release gives the
+// character that Alt and the keypad's digits made. It keeps the first half of a surrogate pair
+// until the second comes.
 class TVirtualKeys {
  public:
   std::string Bytes(const TKeyPress& press);
@@ -38,4 +39,5 @@ class TVirtualKeys {
   std::string Once(const TKeyPress& press);
   std::string Typed(char32_t c, bool alt);
   char16_t high_ = 0;
+  bool composing_ = false;  // keypad digits pressed with Alt since the last key
 };

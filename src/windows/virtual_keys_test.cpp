@@ -120,6 +120,14 @@ TEST(VirtualKeys, AltAndKeypadDigitsTypeTheirCharacterWhenAltIsLetGo) {
                      Release(VK_NUMPAD6, 0, ks::LeftAlt), Press(VK_NUMPAD5, 0, ks::LeftAlt),
                      Release(VK_NUMPAD5, 0, ks::LeftAlt), Release(VK_MENU, u'A')}),
             std::vector<int>{'A'});
+  // wine's console window puts the last key's character on Alt's release after any key: only
+  // the keypad's digits make one.
+  EXPECT_EQ(Decoded({Press(VK_MENU, 0, ks::LeftAlt), Press('1', u'1', ks::LeftAlt),
+                     Release('1', u'1', ks::LeftAlt), Release(VK_MENU, u'1')}),
+            (std::vector<int>{0, 120}));
+  EXPECT_EQ(Decoded({Press(VK_MENU, 0, ks::LeftAlt), Press(VK_ADD, u'+', ks::LeftAlt),
+                     Release(VK_ADD, u'+', ks::LeftAlt), Release(VK_MENU, u'+')}),
+            (std::vector<int>{0, 78}));
 }
 
 TEST(VirtualKeys, ACharacterBeyondTheBmpComesInTwoHalves) {
