@@ -30,12 +30,14 @@ play: build ## build the game and start it
 # Each preset's workflow (configure, build, test: CMakePresets.json) after the format check. A line
 # as each stage starts; the builds show only what the compiler says beside it; the tests every
 # 20 s the ones still running, and a line of counts for each preset, or the output of any test
-# that fails.
+# that fails. The Windows stage runs whatever the Linux one found; the last line names what failed.
 test: test-deps ## the format check, the builds and every test (PRESET=ci: warnings as errors)
 	@echo "make test: the format check"
 	@$(MAKE) --no-print-directory format-check
-	@./scripts/run-tests $(PRESET) $(ASAN_PRESET)
-	@./scripts/run-tests $(WINDOWS_PRESET)
+	@failed=""; \
+	  ./scripts/run-tests $(PRESET) $(ASAN_PRESET) || failed="the Linux suites"; \
+	  ./scripts/run-tests $(WINDOWS_PRESET) || failed="$${failed:+$$failed and }the Windows suite"; \
+	  if [ -n "$$failed" ]; then echo "make test: $$failed failed (their lines above)"; exit 1; fi
 
 # The Windows build, cross-built with mingw-w64: build-windows/blackjack.exe, the tests' seeded
 # blackjack-seeded.exe, and the zip (a folder with blackjack.exe, README.txt, LICENSE.txt); prints
