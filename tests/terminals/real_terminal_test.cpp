@@ -20,12 +20,9 @@
 
 namespace {
 
-// The size that each terminal starts at (tests/terminals/emulators.cpp), and the one it is made
-// smaller to.
+// The size that each terminal starts at (tests/terminals/emulators.cpp).
 constexpr int StartColumns = 84;
 constexpr int StartRows = 30;
-constexpr int SmallColumns = 60;
-constexpr int SmallRows = 20;
 
 struct TRun {
   const TEmulator* Emulator;
@@ -208,18 +205,10 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
   ExpectScreen("help", Shows("help"));
   run_->Type("Return d");
   ExpectScreen("deal", Shows("deal"));
-  const std::optional<std::pair<int, int>> size = run_->Size();
+  const std::optional<std::pair<int, int>> size =
+      ShrinkToSmall(*run_, calibration_.Grid, StartColumns, StartRows);
   ASSERT_TRUE(size);
-  const TCellGrid& grid = calibration_.Grid;
-  run_->Resize(size->first - (StartColumns - SmallColumns) * grid.CellWidth,
-               size->second - (StartRows - SmallRows) * grid.CellHeight);
-  // The notice's cells, and none of the table's: what lies beyond the smaller window is the
-  // terminal's own (a scrollbar, say).
-  TGoldenCells notice = Uniform('?', '?');
-  for (int row = 0; row < SmallRows; ++row) {
-    notice.Backgrounds[static_cast<std::size_t>(row)].replace(0, SmallColumns, SmallColumns, 'k');
-  }
-  ExpectScreen("notice", Shows("the notice", notice));
+  ExpectScreen("notice", Shows("the notice", NoticeCells()));
   run_->Resize(size->first, size->second);
   ExpectScreen("deal again", Shows("deal"));
   run_->Type("x");

@@ -49,6 +49,24 @@ TGoldenCells Uniform(char background, char ink) {
           .Ink = std::vector(GameRows, std::string(GameColumns, ink))};
 }
 
+TGoldenCells NoticeCells() {
+  TGoldenCells notice = Uniform('?', '?');
+  for (int row = 0; row < SmallRows; ++row) {
+    notice.Backgrounds[static_cast<std::size_t>(row)].replace(0, SmallColumns, SmallColumns, 'k');
+  }
+  return notice;
+}
+
+std::optional<std::pair<int, int>> ShrinkToSmall(TEmulatorRun& run, const TCellGrid& grid,
+                                                 int columns, int rows) {
+  const std::optional<std::pair<int, int>> size = run.Size();
+  if (size) {
+    run.Resize(size->first - (columns - SmallColumns) * grid.CellWidth,
+               size->second - (rows - SmallRows) * grid.CellHeight);
+  }
+  return size;
+}
+
 namespace {
 
 // Whether the cells seen are the cells wanted, where a ? stands for any; with dimmer, a dim colour

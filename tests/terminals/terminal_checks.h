@@ -25,6 +25,17 @@ TGoldenCells ReadGoldenCells(const std::string& name);
 // Cells all of one background and one ink.
 TGoldenCells Uniform(char background, char ink);
 
+// The small window that the tests shrink to: the notice, black, fills it.
+constexpr int SmallColumns = 60;
+constexpr int SmallRows = 20;
+// The notice's cells: black in the small window, and nothing said of the rest, which is the
+// terminal's own once the window is smaller (a scrollbar, say).
+TGoldenCells NoticeCells();
+// Makes the window of columns by rows cells the small one; its size in pixels before, to go back
+// to.
+std::optional<std::pair<int, int>> ShrinkToSmall(TEmulatorRun& run, const TCellGrid& grid,
+                                                 int columns, int rows);
+
 // The window's picture, taken again until its cells are the ones wanted (the terminal paints
 // after it reads), or what differs in the last one when they are not in time.
 testing::AssertionResult Shows(TEmulatorRun& run, const TCalibration& calibration,

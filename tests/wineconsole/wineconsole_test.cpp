@@ -14,9 +14,6 @@
 
 namespace {
 
-// The cells that the window is made smaller to: below the game's 78x28.
-constexpr int SmallColumns = 60;
-constexpr int SmallRows = 20;
 // The rows of the console window that the game gives back.
 constexpr std::size_t PlayerRows = 25;
 // The first run makes the test's wine prefix, which takes wine many seconds.
@@ -89,16 +86,10 @@ TEST_F(Wineconsole, KeysScreensResizeAndEnd) {
   EXPECT_TRUE(Shows("help"));
   run_->Type("Return d");
   EXPECT_TRUE(Shows("deal"));
-  const std::optional<std::pair<int, int>> size = run_->Size();
+  const std::optional<std::pair<int, int>> size =
+      ShrinkToSmall(*run_, calibration_.Grid, GameColumns, GameRows);
   ASSERT_TRUE(size);
-  const TCellGrid& grid = calibration_.Grid;
-  run_->Resize(size->first - (GameColumns - SmallColumns) * grid.CellWidth,
-               size->second - (GameRows - SmallRows) * grid.CellHeight);
-  TGoldenCells notice = Uniform('?', '?');
-  for (int row = 0; row < SmallRows; ++row) {
-    notice.Backgrounds[static_cast<std::size_t>(row)].replace(0, SmallColumns, SmallColumns, 'k');
-  }
-  EXPECT_TRUE(::Shows(*run_, calibration_, "the notice", notice));
+  EXPECT_TRUE(::Shows(*run_, calibration_, "the notice", NoticeCells()));
   run_->Resize(size->first, size->second);
   EXPECT_TRUE(Shows("deal"));
   run_->Type("x");
