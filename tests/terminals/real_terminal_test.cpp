@@ -217,9 +217,7 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
   // A round's end.
   ASSERT_TRUE(run_->AwaitEvent("start game"));
   ASSERT_TRUE(run_->AwaitEvent("idle"));
-  std::string matches;
-  for (int match = 0; match < 16; ++match) matches += " n";
-  run_->Type("Return" + matches + " d s");
+  run_->Type(RoundEndKeys());
   ExpectScreen("round's end", Shows("round_over"));
   run_->Type("x");
   ASSERT_TRUE(run_->AwaitEvent("end"));

@@ -49,6 +49,12 @@ TGoldenCells Uniform(char background, char ink) {
           .Ink = std::vector(GameRows, std::string(GameColumns, ink))};
 }
 
+std::string RoundEndKeys() {
+  std::string keys = "Return";
+  for (int match = 0; match < 16; ++match) keys += " n";
+  return keys + " d s";
+}
+
 TGoldenCells NoticeCells() {
   TGoldenCells notice = Uniform('?', '?');
   for (int row = 0; row < SmallRows; ++row) {

@@ -31,6 +31,9 @@ constexpr int SmallRows = 20;
 // The notice's cells: black in the small window, and nothing said of the rest, which is the
 // terminal's own once the window is smaller (a scrollbar, say).
 TGoldenCells NoticeCells();
+// The keys from the help screen to the golden round's end in the second game that a window runs
+// (seed 8678211): sixteen new matches, each a shuffle, then a deal that the stay decides.
+std::string RoundEndKeys();
 // Makes the window of columns by rows cells the small one; its size in pixels before, to go back
 // to.
 std::optional<std::pair<int, int>> ShrinkToSmall(TEmulatorRun& run, const TCellGrid& grid,

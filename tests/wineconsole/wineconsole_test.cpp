@@ -98,9 +98,7 @@ TEST_F(Wineconsole, KeysScreensResizeAndEnd) {
   // A round's end.
   ASSERT_TRUE(run_->AwaitEvent("start game"));
   ASSERT_TRUE(run_->AwaitEvent("idle"));
-  std::string matches;
-  for (int match = 0; match < 16; ++match) matches += " n";
-  run_->Type("Return" + matches + " d s");
+  run_->Type(RoundEndKeys());
   EXPECT_TRUE(Shows("round_over"));
   run_->Type("x");
   // The game's end is sent once it has given the console back.
