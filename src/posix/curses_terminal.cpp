@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -271,7 +270,6 @@ TTerminalProblem TCursesTerminal::Start() {
   if (type.Problem != TTerminalProblem::None) return type.Problem;
   OfferCappedSize();
   terminal_signals::MarkTaken(true);  // from here on, curses may change the terminal
-  errno = 0;
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     terminal_signals::MarkTaken(false);

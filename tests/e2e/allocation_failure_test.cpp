@@ -26,12 +26,23 @@ constexpr const char* MemoryMessage =
 
 constexpr std::uint32_t Seed = 3;
 
+// The rows of text of the table that the model holds after Enter and D, played once.
+const std::vector<std::string>& DealRows() {
+  static const std::vector<std::string> rows = [] {
+    TGameModel model(TScriptedKeys("\rd"), 80, 28);
+    model.Play(Seed);
+    std::vector<std::string> text;
+    for (int row = 1; row <= model.Window.Rows(); ++row) text.push_back(RowText(model.Window, row));
+    return text;
+  }();
+  return rows;
+}
+
 // Whether the terminal shows the text of the table that the model holds after Enter and D.
 bool ShowsTheDeal(const TPtySession& game) {
-  TGameModel model(TScriptedKeys("\rd"), 80, 28);
-  model.Play(Seed);
-  for (int row = 1; row <= model.Window.Rows(); ++row) {
-    if (game.Row(row) != RowText(model.Window, row)) return false;
+  const std::vector<std::string>& rows = DealRows();
+  for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
+    if (game.Row(row) != rows[static_cast<std::size_t>(row - 1)]) return false;
   }
   return true;
 }

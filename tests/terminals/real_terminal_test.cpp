@@ -4,13 +4,10 @@
 // and the shell's screen and the terminal's modes after the game.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cctype>
-#include <cstdio>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <sstream>
 
 #include "support/case_name.h"
 #include "terminals/emulator_run.h"

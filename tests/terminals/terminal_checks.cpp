@@ -229,9 +229,7 @@ std::optional<TCalibration> CalibrateOnColours(TEmulatorRun& run) {
     const std::optional<TPicture> picture = TakePicture(run.Window());
     calibration = picture ? Calibrate(*picture) : std::nullopt;
     // Twice the same: the screen was whole in the first picture.
-    if (calibration && last && last->Left == calibration->Grid.Left &&
-        last->Top == calibration->Grid.Top && last->CellWidth == calibration->Grid.CellWidth &&
-        last->CellHeight == calibration->Grid.CellHeight) {
+    if (calibration && last && *last == calibration->Grid) {
       return calibration;
     }
     last = calibration ? std::optional(calibration->Grid) : std::nullopt;

@@ -6,7 +6,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <tuple>
 
 #include "support/screen_text.h"

@@ -33,6 +33,7 @@ struct TCellGrid {
   int Top = 0;
   int CellWidth = 0;
   int CellHeight = 0;
+  bool operator==(const TCellGrid&) const = default;
 };
 
 // The grid and the terminal's colours for the PC's sixteen, read from the probe's colour screen
