@@ -6,7 +6,9 @@
 bin=$1
 TERM=$2
 export TERM
-printf '\033[42m%78s\033[0m\n' ''
+# Words on it, as on a shell's line: mlterm drops a last line of blanks from the screen that it
+# resizes behind the alternate one.
+printf '\033[30;42m%-78s\033[0m\n' "the shell's line"
 echo shell >"$BLACKJACK_EVENTS"
 "$bin/raw_bytes"
 "$bin/terminal_probe" colours
