@@ -28,14 +28,14 @@ constexpr std::uint32_t Seed = 3;
 
 // The rows of text of the table that the model holds after Enter and D, played once.
 const std::vector<std::string>& DealRows() {
-  static const std::vector<std::string> rows = [] {
+  static const std::vector<std::string> Rows = [] {
     TGameModel model(TScriptedKeys("\rd"), 80, 28);
     model.Play(Seed);
     std::vector<std::string> text;
     for (int row = 1; row <= model.Window.Rows(); ++row) text.push_back(RowText(model.Window, row));
     return text;
   }();
-  return rows;
+  return Rows;
 }
 
 // Whether the terminal shows the text of the table that the model holds after Enter and D.
