@@ -286,7 +286,7 @@ const std::vector<TEmulator>& AllEmulators() {
               "-geometry", "680x552"},
              "-e",
              "xterm",
-             {{"Ctrl+keypad +", "sends nothing (its zoom, seen from a second press on)"},
+             {{"Ctrl+keypad +", "sends nothing, and zooms in from a second press on"},
               {"Ctrl+Shift+keypad +", "sends +"},
               {"Alt+keypad +", "sends nothing"},
               {"Alt+Shift+keypad +", "sends nothing"},
