@@ -51,7 +51,10 @@ TEmulatorRun::TEmulatorRun(const TEmulator& emulator, const std::string& term) {
   events_ = open(fifo_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
   title_ = "blackjack-test-" + std::to_string(getpid()) + "-" + emulator.Name;
   std::vector<std::string> words;
-  for (const std::string& word : emulator.Arguments) words.push_back(Replaced(word, title_));
+  for (const std::string& word : emulator.Arguments) {
+    words.push_back(Replaced(word, title_));
+    if (words.back() != word) titled_ = true;
+  }
   if (emulator.CommandOption != nullptr) words.emplace_back(emulator.CommandOption);
   words.insert(words.end(), {"sh", std::string(BLACKJACK_SOURCE_DIR) + "/tests/terminals/inside.sh",
                              BLACKJACK_BIN_DIR, term});
@@ -125,9 +128,11 @@ const std::string& TEmulatorRun::Window() {
   // Some terminals start their shell before they map their window: looked for until it shows.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (windowId_.empty() && std::chrono::steady_clock::now() < deadline) {
-    const std::string found =
+    const std::string found = CommandOutput(
+        "xdotool search --onlyvisible " +
         // Some add their own name after the title ("title — Konsole").
-        CommandOutput("xdotool search --onlyvisible --name '^" + title_ + "( .*)?$' 2>/dev/null");
+        (titled_ ? "--name '^" + title_ + "( .*)?$'" : "--pid " + std::to_string(emulator_)) +
+        " 2>/dev/null");
     windowId_ = found.substr(0, found.find('\n'));
   }
   if (!windowId_.empty() && !focused_) {

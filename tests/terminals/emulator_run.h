@@ -9,7 +9,8 @@
 
 // One terminal emulator on the current X display running tests/terminals/inside.sh under a TERM,
 // and the events that the programs inside send (terminals/events.h) through a FIFO; its window
-// found by its title, typed into with xdotool. Ended with its owner.
+// found by its title, or by the process's id where the terminal takes no title, typed into with
+// xdotool. Ended with its owner.
 class TEmulatorRun {
  public:
   TEmulatorRun(const TEmulator& emulator, const std::string& term);
@@ -34,6 +35,7 @@ class TEmulatorRun {
   std::string folder_;
   std::string fifo_;
   std::string title_;
+  bool titled_ = false;  // whether the terminal was given title_
   std::string windowId_;
   bool focused_ = false;
   int events_ = -1;

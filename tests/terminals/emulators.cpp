@@ -19,6 +19,34 @@ constexpr const char* LxterminalSettings =
     "'fontname=DejaVu Sans Mono 10' hidemenubar=true hidescrollbar=true "
     ">\"$XDG_CONFIG_HOME/lxterminal/lxterminal.conf\" && exec \"$@\"";
 
+// What runs qterminal with no menu bar, tab bar, scrollbar or border round the cells, the font,
+// a window of 84x30 cells (it takes its size in pixels only), and no font size of its own on
+// Ctrl+keypad + (a window too small for the tests once it grows): its settings file.
+constexpr const char* QterminalSettings =
+    "mkdir -p \"$XDG_CONFIG_HOME/qterminal.org\" && printf '%s\\n' '[General]' "
+    "'fontFamily=DejaVu Sans Mono' fontSize=10 MenuVisible=false HideTabBarWithOneTab=true "
+    "ScrollbarPosition=0 TerminalMargin=0 highlightCurrentTerminal=false "
+    "showTerminalSizeHint=false SaveSizeOnExit=false '[MainWindow]' 'fixedSize=@Size(672 512)' "
+    "'[Shortcuts]' 'Zoom%20in=' >\"$XDG_CONFIG_HOME/qterminal.org/qterminal.ini\" && exec \"$@\"";
+
+// What runs cool-retro-term in colour with none of its screen's effects (noise, curvature, glow,
+// burn-in, flicker, jitter), DejaVu Sans Mono and no size overlay on a resize: its settings and
+// profile, in the database that Qt Quick's local storage keeps for it.
+constexpr const char* CoolRetroTermSettings =
+    R"(d=$HOME/.local/share/cool-retro-term/cool-retro-term/QML/OfflineStorage/Databases
+f=$d/$(printf coolretroterm1 | md5sum | cut -c1-32)
+mkdir -p $d && printf '%s\n' '[General]' Name=coolretroterm1 Version=1.0 Driver=QSQLITE >$f.ini
+sqlite3 $f.sqlite <<'end'
+CREATE TABLE settings(setting TEXT UNIQUE, value TEXT);
+INSERT INTO settings VALUES
+  ('_CURRENT_SETTINGS', '{"fontScaling": 0.6, "showTerminalSize": false}'),
+  ('_CURRENT_PROFILE', '{"fontName": "System: DejaVu Sans Mono", "fontColor": "#ffffff",
+    "chromaColor": 1, "saturationColor": 0, "contrast": 1, "ambientLight": 0, "bloom": 0,
+    "burnIn": 0, "flickering": 0, "glowingLine": 0, "horizontalSync": 0, "jitter": 0,
+    "rbgShift": 0, "screenCurvature": 0, "staticNoise": 0, "margin": 0, "frameMargin": 0}');
+end
+exec "$@")";
+
 // Options that give alacritty xterm's sixteen colours: its own dim and bright red are too near
 // to tell apart in a glyph's thin strokes.
 std::vector<std::string> AlacrittyColours(std::vector<std::string> arguments) {
@@ -222,6 +250,49 @@ const std::vector<TEmulator>& AllEmulators() {
               {"Alt+Shift+keypad +", "sends nothing"},
               {"Ctrl+Alt+keypad +", "sends nothing"},
               {"Ctrl+Alt+Shift+keypad +", "sends nothing"}}},
+            // It takes no title: its window is found by its process.
+            {"sakura",
+             {"sakura", "libvte-2.91-0"},
+             {"sakura", "-f", "DejaVu Sans Mono 10", "-c", "84", "-r", "30"},
+             "-e",
+             "vte-256color",
+             {{"Ctrl+keypad +", "enlarges its font"},
+              {"Ctrl+Shift+keypad +", "enlarges its font"},
+              {"Alt+Shift+keypad +", "enlarges its font"},
+              {"Ctrl+Alt+keypad +", "enlarges its font"},
+              {"Ctrl+Alt+Shift+keypad +", "enlarges its font"},
+              {"Ctrl+Alt+Shift+F1", "chooses its first colour set"}},
+             "ctrl+KP_Subtract ctrl+KP_Subtract ctrl+KP_Subtract ctrl+KP_Subtract "
+             "ctrl+KP_Subtract"},
+            // It takes no title either.
+            {"qterminal",
+             {"qterminal", "libqtermwidget5-1"},
+             {"sh", "-c", QterminalSettings, "qterminal", "qterminal"},
+             "-e",
+             "xterm-256color",
+             {{"Ctrl+keypad +", "enlarges its font, or sends + without that binding"},
+              {"Ctrl+Shift+keypad +", "sends +"},
+              {"Alt+keypad +", "sends nothing"},
+              {"Alt+Shift+keypad +", "sends nothing"},
+              {"Ctrl+Alt+keypad +", "sends nothing"},
+              {"Ctrl+Alt+Shift+keypad +", "sends nothing"},
+              {"Ctrl+keypad 4", "sends Left"}}},
+            // It draws with OpenGL: here in software, with no GPU.
+            {"cool-retro-term",
+             {"cool-retro-term"},
+             {"env", "LIBGL_ALWAYS_SOFTWARE=1", "sh", "-c", CoolRetroTermSettings,
+              "cool-retro-term", "cool-retro-term", "-T", "{title}",
+              // Qt's own option for the first window's size in pixels: 84x30 cells.
+              "-geometry", "680x552"},
+             "-e",
+             "xterm",
+             {{"Ctrl+keypad +", "sends nothing, and zooms in from a second press on"},
+              {"Ctrl+Shift+keypad +", "sends +"},
+              {"Alt+keypad +", "sends nothing"},
+              {"Alt+Shift+keypad +", "sends nothing"},
+              {"Ctrl+Alt+keypad +", "sends nothing"},
+              {"Ctrl+Alt+Shift+keypad +", "sends nothing"},
+              {"Ctrl+keypad 4", "sends Left"}}},
         });
     return all;
   }();

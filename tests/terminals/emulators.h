@@ -13,8 +13,9 @@ struct TKeptKey {
 };
 
 // A terminal emulator as the tests start it: its program and arguments, with a fixed font and a
-// size of 84x30, "{title}" where the window's title goes, and the option after which its command
-// comes (none: it comes after the options); the TERM of its family and the keys it keeps.
+// size of 84x30, "{title}" where the window's title goes (none where it takes no title: its
+// window is found by its process), and the option after which its command comes (none: it comes
+// after the options); the TERM of its family and the keys it keeps.
 struct TEmulator {
   const char* Name;
   // The Debian packages whose versions the table of terminals gives (doc/terminals.md).

@@ -241,6 +241,14 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
   }
 }
 
+// A terminal that ends takes its window with it: ImageMagick's import, once it has said that the
+// window is gone, would wait for ever, and every check after it with it.
+TEST(WindowPicture, OfAWindowThatIsGoneIsNone) {
+  const TXDisplay display;
+  ASSERT_TRUE(display.Ready()) << "no free X display from :20 to :39:" << display.Why();
+  EXPECT_FALSE(TakePicture("0x3fffff"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Emulators, RealTerminal, testing::ValuesIn(Runs()),
                          [](const testing::TestParamInfo<TRun>& run) {
                            return CaseName(std::string(run.param.Emulator->Name) + " " +

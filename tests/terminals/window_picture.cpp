@@ -165,7 +165,8 @@ std::size_t InkColour(TPixel ink, TPixel ground, const std::vector<TPixel>& colo
 }  // namespace
 
 std::optional<TPicture> TakePicture(const std::string& window) {
-  const std::string command = "import -window " + window + " -depth 8 ppm:- 2>/dev/null";
+  // Bounded: ImageMagick's import waits for ever once it has said that the window is gone.
+  const std::string command = "timeout 5 import -window " + window + " -depth 8 ppm:- 2>/dev/null";
   const std::unique_ptr<std::FILE, TPipeCloser> pipe(popen(command.c_str(), "r"));
   if (!pipe) return {};
   return ReadPpm(pipe.get());
