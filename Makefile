@@ -69,8 +69,9 @@ build: deps ## the game alone, build/blackjack (the default)
 	  { printf '%s\n' "$$log"; exit 1; }
 
 # What make built, under PREFIX and under DESTDIR when it is set (for staging), built first only
-# when nothing is; root leaves no file of its own in another user's tree (see the script).
-install: deps ## install what make built under PREFIX (/usr/local) and DESTDIR
+# when nothing is; the game in PREFIX/games, as Debian has games. Root leaves no file of its own
+# in another user's tree (see the script).
+install: deps ## install the game in PREFIX/games (/usr/local/games), its menu entry, manual, documents
 	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" ./scripts/install-game
 
 # Removes what make install put under this PREFIX and DESTDIR from this tree: its files, and the

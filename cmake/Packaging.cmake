@@ -1,27 +1,37 @@
-# The Debian package, made by `make package` (cpack): the game under /usr/games, the manual page
-# and the changelog compressed as Debian wants them, and Debian's copyright file in place of the
-# licence.
+# The Debian package, made by `make package` (cpack): the game under /usr/games, the manual page,
+# the changelog and the text documents compressed as Debian wants them (the picture is no text),
+# and Debian's copyright file in place of the licence.
 set(DEBIAN_FILES ${CMAKE_BINARY_DIR}/debian)
-set(DEBIAN_GZIPPED ${DEBIAN_FILES}/blackjack.6.gz ${DEBIAN_FILES}/changelog.gz)
+# The README's link to the table of terminals names the table's compressed file.
+string(REPLACE "](terminals.md)" "](terminals.md.gz)" BLACKJACK_DEBIAN_README "${BLACKJACK_README}")
+file(CONFIGURE OUTPUT ${DEBIAN_FILES}/README.md CONTENT "${BLACKJACK_DEBIAN_README}" @ONLY)
+set(DEBIAN_GZIPPED ${DEBIAN_FILES}/blackjack.6.gz ${DEBIAN_FILES}/changelog.gz
+                   ${DEBIAN_FILES}/README.md.gz ${DEBIAN_FILES}/terminals.md.gz)
+set(DEBIAN_TO_GZIP man/blackjack.6 packaging/changelog ${DEBIAN_FILES}/README.md doc/terminals.md)
+set(DEBIAN_GZIP_COMMANDS)
+foreach(source IN LISTS DEBIAN_TO_GZIP)
+  cmake_path(ABSOLUTE_PATH source)
+  cmake_path(GET source FILENAME name)
+  # -n: no name or time stamp in the file, so the package is the same each time it is made.
+  list(APPEND DEBIAN_GZIP_COMMANDS COMMAND sh -c "gzip -9n -c '${source}' > '${DEBIAN_FILES}/${name}.gz'")
+endforeach()
 add_custom_command(
   OUTPUT ${DEBIAN_GZIPPED}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${DEBIAN_FILES}
-  # -n: no name or time stamp in the file, so the package is the same each time it is made.
-  COMMAND sh -c "gzip -9n -c '${CMAKE_SOURCE_DIR}/man/blackjack.6' > '${DEBIAN_FILES}/blackjack.6.gz'"
-  COMMAND sh -c "gzip -9n -c '${CMAKE_SOURCE_DIR}/packaging/changelog' > '${DEBIAN_FILES}/changelog.gz'"
-  DEPENDS man/blackjack.6 packaging/changelog
-  COMMENT "Compressing the manual page and the changelog for the Debian package"
+  ${DEBIAN_GZIP_COMMANDS}
+  DEPENDS ${DEBIAN_TO_GZIP}
+  COMMENT "Compressing the manual page, the changelog and the documents for the Debian package"
   VERBATIM)
 add_custom_target(debian_files ALL DEPENDS ${DEBIAN_GZIPPED})
 
 install(FILES ${DEBIAN_FILES}/blackjack.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
         COMPONENT debian EXCLUDE_FROM_ALL)
-install(FILES packaging/copyright ${DEBIAN_FILES}/changelog.gz ${BLACKJACK_INSTALLED_README}
-        doc/table.svg DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES packaging/copyright ${DEBIAN_FILES}/changelog.gz ${DEBIAN_FILES}/README.md.gz
+        ${DEBIAN_FILES}/terminals.md.gz doc/table.svg DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 
 # As Debian's own packages are stripped: no compiler notes either (CPack strips the rest).
 install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
-  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/blackjack\")"
+  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BLACKJACK_GAMES_DIR}/blackjack\")"
   COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)

@@ -1,17 +1,20 @@
 #!/bin/sh
 # Installs the build folder given as $1 under a scratch folder and checks what a user finds there:
-# the game, its manual page, and the documents with the picture that the README shows.
+# the game in games/ as Debian has games, its manual page, the menu's entry that starts it, and
+# the documents with every file that their links name.
 set -eu
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$1" --prefix /usr/local >/dev/null
-# The game's folder is bin/, or games/ in a build folder made for the Debian package.
-for file in "*/blackjack" share/man/man6/blackjack.6 share/doc/blackjack/README.md \
-  share/doc/blackjack/LICENSE; do
-  set -- "$stage"/usr/local/$file
-  [ -f "$1" ] || { echo "not installed: $file"; exit 1; }
+for file in games/blackjack share/man/man6/blackjack.6 share/applications/blackjack.desktop \
+  share/doc/blackjack/README.md share/doc/blackjack/LICENSE; do
+  [ -f "$stage/usr/local/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-doc="$stage/usr/local/share/doc/blackjack"
-for picture in $(sed -n 's/.*!\[[^]]*\](\([^)]*\)).*/\1/p' "$doc/README.md"); do
-  [ -e "$doc/$picture" ] || { echo "the README's picture is not installed: $picture"; exit 1; }
-done
+desktop="$stage/usr/local/share/applications/blackjack.desktop"
+desktop-file-validate "$desktop"
+grep -qx 'Exec=/usr/local/games/blackjack' "$desktop" || {
+  echo "the menu's entry does not start the installed game:"
+  grep '^Exec=' "$desktop"
+  exit 1
+}
+sh "$(dirname "$0")/doc_links.sh" "$stage/usr/local/share/doc/blackjack"

@@ -45,11 +45,11 @@ in_tree "$as_owner" /opt/bj
 [ ! -e "$stage" ] || fail "plain make installed"
 
 # A folder that was there before, and a file of someone else's beside the game's.
-mkdir -p "$stage/opt/bj/share/man" "$stage/opt/bj/bin"
-touch "$stage/opt/bj/bin/other"
+mkdir -p "$stage/opt/bj/share/man" "$stage/opt/bj/games"
+touch "$stage/opt/bj/games/other"
 in_tree /opt/bj install
 in_tree /home/player/.local install
-game="$stage/opt/bj/bin/blackjack"
+game="$stage/opt/bj/games/blackjack"
 [ -x "$game" ] || fail "not installed: $game"
 for file in share/man/man6/blackjack.6 share/doc/blackjack/README.md; do
   [ -f "$stage/opt/bj/$file" ] || fail "not installed: $file"
@@ -60,9 +60,9 @@ foreign=$(find "$tree" ! -uid "$owner" | head -n 5)
 other=$(files_under /home/player/.local)
 
 in_tree /opt/bj uninstall
-left=$(cd "$stage/opt/bj" && find . ! -path ./bin ! -path ./bin/other ! -path ./share ! -path ./share/man ! -path .)
+left=$(cd "$stage/opt/bj" && find . ! -path ./games ! -path ./games/other ! -path ./share ! -path ./share/man ! -path .)
 [ -z "$left" ] || fail "left after uninstall: $left"
-[ -f "$stage/opt/bj/bin/other" ] || fail "uninstall removed a file it had not installed"
+[ -f "$stage/opt/bj/games/other" ] || fail "uninstall removed a file it had not installed"
 [ -d "$stage/opt/bj/share/man" ] || fail "uninstall removed a folder that was there before"
 [ "$(files_under /home/player/.local)" = "$other" ] || fail "uninstall of /opt/bj changed /home/player/.local"
 if (cd "$tree" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory uninstall \

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes the Debian package twice, each time in a new build folder from the sources given as $1
-# (as `make package` does), and checks that the two are the same bytes, and that every file in
-# the package has one time (files copied from the sources would otherwise keep their checkout's).
+# (as `make package` does), and checks that the two are the same bytes, that every file in the
+# package has one time (files copied from the sources would otherwise keep their checkout's), and
+# what the package installs.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -27,3 +28,18 @@ if [ "$(printf '%s\n' "$times" | wc -l)" -ne 1 ]; then
   printf '%s\n' "$times"
   exit 1
 fi
+# What the package installs: the game in /usr/games, the menu's entry that starts it, and the
+# documents as Debian has them: the text over 4 kB compressed (but the copyright file), and every
+# link naming a file that is there.
+root="$work/one/root"
+dpkg-deb -x "$work"/one/blackjack_*.deb "$root"
+[ -x "$root/usr/games/blackjack" ] || { echo "the package has no /usr/games/blackjack"; exit 1; }
+desktop-file-validate "$root/usr/share/applications/blackjack.desktop"
+grep -qx 'Exec=/usr/games/blackjack' "$root/usr/share/applications/blackjack.desktop" || {
+  echo "the menu's entry does not start /usr/games/blackjack"
+  exit 1
+}
+doc="$root/usr/share/doc/blackjack"
+large=$(cd "$doc" && find . -type f -size +4k ! -name copyright ! -name '*.gz' ! -name '*.svg')
+[ -z "$large" ] || { echo "documents that Debian has compressed are not: $large"; exit 1; }
+sh "$(dirname "$0")/doc_links.sh" "$doc"
