@@ -75,7 +75,7 @@ install: deps ## install the game in PREFIX/games (/usr/local/games), its menu e
 	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" ./scripts/install-game
 
 # Removes what make install put under this PREFIX and DESTDIR from this tree: its files, and the
-# folders it made that are empty then.
+# folders it made (DESTDIR's and those above PREFIX too) that are empty then.
 uninstall: ## remove what make install put under this PREFIX and DESTDIR
 	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" ./scripts/install-game --uninstall
 
@@ -126,8 +126,11 @@ lint: ## clang-tidy on every C++ source the Linux build compiles
 	@cmake --preset release --log-level=WARNING >/dev/null
 	@./scripts/lint
 
-clean: ## remove every build folder
-	rm -rf build build-debug build-asan build-ci build-ci-asan build-fuzz build-package \
+# build/install-lists stays: make uninstall needs it for as long as what it lists is installed.
+clean: ## remove every build folder, but make install's lists of what it installed
+	@[ ! -d build ] || find build -mindepth 1 -maxdepth 1 ! -name install-lists -exec rm -rf {} +
+	@rmdir build 2>/dev/null || true
+	@rm -rf build-debug build-asan build-ci build-ci-asan build-fuzz build-package \
 	  build-windows build-windows-ci
 
 # Runs the game in every terminal that tests/terminals/ knows, installing them, and writes the

@@ -1,11 +1,12 @@
 #!/bin/sh
 # Plain `make`, `make install` and `make uninstall` in a copy of the sources given as $1, with
 # nothing built: `make` builds the game and starts nothing (there is no terminal here); the game
-# is installed under DESTDIR and two PREFIXes, stripped; uninstalling one PREFIX removes every
-# file installed there and the folders made for them, and nothing else: not the other PREFIX's
-# files, a file of someone else's, or a folder that was there before. Run by root, as `sudo make
-# install` is, the copy belongs to another user (an id without an account, as on a shared disk),
-# and no file in it may be root's.
+# is installed under DESTDIR and two PREFIXes, stripped, in PREFIX/games; uninstalling one PREFIX
+# removes every file installed there and every folder the install made, above the PREFIX too, and
+# nothing else: not the other PREFIX's files, a file of someone else's, or a folder that was there
+# before; `make clean` (which says nothing) leaves what uninstalling needs. Run by root, as `sudo
+# make install` is, the copy belongs to another user (an id without an account, as on a shared
+# disk), and no file in it may be root's.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,7 +34,7 @@ in_tree() {
   prefix=$1
   shift
   (cd "$tree" && $run_as env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory "$@" \
-    DESTDIR="$stage" PREFIX="$prefix" </dev/null) >"$work/log" 2>&1 || {
+    DESTDIR="${destdir:-$stage}" PREFIX="$prefix" </dev/null) >"$work/log" 2>&1 || {
     cat "$work/log"
     fail "make $* failed"
   }
@@ -44,8 +45,9 @@ in_tree "$as_owner" /opt/bj
 [ -x "$tree/build/blackjack" ] || fail "plain make did not build the game"
 [ ! -e "$stage" ] || fail "plain make installed"
 
-# A folder that was there before, and a file of someone else's beside the game's.
-mkdir -p "$stage/opt/bj/share/man" "$stage/opt/bj/games"
+# Folders that were there before, one above a PREFIX, and a file of someone else's beside the
+# game's.
+mkdir -p "$stage/opt/bj/share/man" "$stage/opt/bj/games" "$stage/home"
 touch "$stage/opt/bj/games/other"
 in_tree /opt/bj install
 in_tree /home/player/.local install
@@ -70,7 +72,16 @@ if (cd "$tree" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-direct
   fail "a second uninstall of /opt/bj succeeded"
 fi
 
+# A DESTDIR that the install made goes with the rest.
+destdir="$work/new/stage"
+in_tree /usr/local install
+in_tree /usr/local uninstall
+[ ! -e "$work/new" ] || fail "left after uninstall: $(find "$work/new")"
+destdir=""
+
+in_tree "$as_owner" /home/player/.local clean
+[ ! -s "$work/log" ] || fail "make clean said: $(cat "$work/log")"
 in_tree /home/player/.local uninstall
-[ ! -e "$stage/home/player/.local" ] || fail "left after uninstall: $(files_under /home/player/.local)"
-[ -d "$stage/home/player" ] || fail "uninstall removed a folder above the PREFIX"
+[ ! -e "$stage/home/player" ] || fail "left after uninstall: $(cd "$stage" && find home)"
+[ -d "$stage/home" ] || fail "uninstall removed a folder above the PREFIX that was there before"
 [ ! -e "$tree/build/install-lists" ] || fail "lists left after every uninstall: $(find "$tree/build/install-lists")"
