@@ -12,8 +12,8 @@ install(CODE "
   set(BLACKJACK_GAME \"\${CMAKE_INSTALL_PREFIX}/${BLACKJACK_GAMES_DIR}/blackjack\")
   set(entry \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/blackjack.desktop\")
   message(STATUS \"Installing: \$ENV{DESTDIR}\${entry}\")
-  configure_file(${CMAKE_SOURCE_DIR}/packaging/blackjack.desktop.in \"\$ENV{DESTDIR}\${entry}\" @ONLY
-                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/blackjack.desktop.in \"\$ENV{DESTDIR}\${entry}\"
+                 @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")"
   COMPONENT game)
 install(FILES man/blackjack.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT manual)

@@ -13,7 +13,8 @@ foreach(source IN LISTS DEBIAN_TO_GZIP)
   cmake_path(ABSOLUTE_PATH source)
   cmake_path(GET source FILENAME name)
   # -n: no name or time stamp in the file, so the package is the same each time it is made.
-  list(APPEND DEBIAN_GZIP_COMMANDS COMMAND sh -c "gzip -9n -c '${source}' > '${DEBIAN_FILES}/${name}.gz'")
+  list(APPEND DEBIAN_GZIP_COMMANDS
+       COMMAND sh -c "gzip -9n -c '${source}' > '${DEBIAN_FILES}/${name}.gz'")
 endforeach()
 add_custom_command(
   OUTPUT ${DEBIAN_GZIPPED}
@@ -27,7 +28,8 @@ add_custom_target(debian_files ALL DEPENDS ${DEBIAN_GZIPPED})
 install(FILES ${DEBIAN_FILES}/blackjack.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
         COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES packaging/copyright ${DEBIAN_FILES}/changelog.gz ${DEBIAN_FILES}/README.md.gz
-        ${DEBIAN_FILES}/terminals.md.gz doc/table.svg DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
+        ${DEBIAN_FILES}/terminals.md.gz doc/table.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT debian EXCLUDE_FROM_ALL)
 
 # As Debian's own packages are stripped: no compiler notes either (CPack strips the rest).
 install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
