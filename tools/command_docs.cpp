@@ -1,10 +1,11 @@
 // Checks that the game's command letters (`Commands`) and options (`Options`) are documented
-// wherever a player reads them: `--help` (`UsageText`), README.md and the manual page. Each letter
-// needs an entry in the keys that names what it does (its meaning, in either case); each option an
-// entry in the options with all of its names and its value's, and a place in the synopsis (in
-// --help and the manual page); and no entry may name a letter or an option that the game lacks.
-// `command_docs check FILE...` checks --help and each file: one ending in .md as the README, any
-// other as the manual page. The keys that act as the letters are key_list's business.
+// wherever a player reads them: `--help` (`UsageText`, each platform's), README.md and the manual
+// page. Each letter needs an entry in the keys that names what it does (its meaning, in either
+// case); each option an entry in the options with all of its names and its value's, and a place in
+// the synopsis (in --help and the manual page); and no entry may name a letter or an option that
+// the game lacks. `command_docs check FILE...` checks both texts of --help and each file: one
+// ending in .md as the README, any other as the manual page. The keys that act as the letters are
+// key_list's business.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -244,7 +245,8 @@ std::size_t Report(const std::string& name, const std::vector<std::string>& faul
 }
 
 int Check(const std::vector<std::string>& paths) {
-  std::size_t faults = Report("--help", Faults(std::string(UsageText), UsageFormat));
+  std::size_t faults = Report("--help", Faults(UsageText(TPlatform::Posix), UsageFormat));
+  faults += Report("--help on Windows", Faults(UsageText(TPlatform::Windows), UsageFormat));
   for (const std::string& path : paths) {
     const auto text = ReadFile(path);
     const TFormat& format = path.ends_with(".md") ? MarkdownFormat : RoffFormat;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "program/play_options.h"
+#include "terminal/platform.h"
 
 // What the program does with its arguments: play, or print a text and end with a status.
 struct TCommandLine {
@@ -39,6 +40,7 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> arguments,
 // A seed written as a decimal number below 2^32, or nothing for any other text.
 std::optional<std::uint32_t> ReadSeed(std::string_view text);
 
-// The texts of --help and --version.
-extern const std::string_view UsageText;
+// The texts of --help, as the platform's build prints it (each platform's lines differ where
+// the game does: job control, the documents shipped, the exit statuses), and of --version.
+std::string UsageText(TPlatform platform = ThisPlatform);
 std::string VersionLines();

@@ -17,7 +17,7 @@ struct TCase {
   bool Repaint = false;  // what an option with a value set, where the game is played
 };
 
-const std::string Usage(UsageText);
+const std::string Usage = UsageText();
 const std::string Version = "blackjack 1.0\nv1.0, September 2022\n";
 
 std::string Unknown(const std::string& argument) {
@@ -64,7 +64,7 @@ TEST(CommandLine, FirstArgumentDecides) {
 // is, and the reading goes on. The game has none yet; this table stands in for its own.
 TEST(CommandLine, AnOptionWithAValueTakesTheNextArgument) {
   const TOption options[] = {
-      {"-h", "--help", "", [] { return std::string(UsageText); }, nullptr},
+      {"-h", "--help", "", [] { return UsageText(); }, nullptr},
       {"", "--repaint", "N", [] { return std::string(); },
        [](std::string_view value, TPlayOptions& play) {
          play.RepaintEveryChange = value == "1";
@@ -102,18 +102,40 @@ TEST(CommandLine, AnOptionWithAValueTakesTheNextArgument) {
   }
 }
 
+// Each platform's text names the keys, the window and the exit statuses as they are there, and
+// the Windows one nothing that only a POSIX terminal has.
 TEST(CommandLine, UsageNamesTheKeysTheWindowAndTheExitStatus) {
-  for (const char* part :
-       {"Usage: blackjack [-h | --help | --version]", "  N ", "  D ", "  H ", "  S ", "  X ",
-        "Ctrl+Z", "78 columns by 28 rows", "Exit status: 0 after X", "128+n"}) {
-    EXPECT_NE(Usage.find(part), std::string::npos) << part;
-  }
-  // It must read in an 80-column terminal.
-  std::size_t start = 0;
-  while (start < Usage.size()) {
-    const std::size_t end = Usage.find('\n', start);
-    EXPECT_LE(end - start, 80u) << Usage.substr(start, end - start);
-    start = end + 1;
+  const std::vector<const char*> posixOnly = {"Ctrl+Z",   "'fg'",   "blackjack(6)",
+                                              "terminal", "signal", "128+n"};
+  const struct {
+    const char* Name;
+    TPlatform Platform;
+    std::vector<const char*> Named;
+    std::vector<const char*> Unnamed;
+  } cases[] = {
+      {"POSIX", TPlatform::Posix, posixOnly, {"README.txt", "console", "Ctrl+Break"}},
+      {"Windows",
+       TPlatform::Windows,
+       {"README.txt", "console window", "window is closed", "130 after Ctrl+Break", "143"},
+       posixOnly},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string usage = UsageText(c.Platform);
+    for (const char* part :
+         {"Usage: blackjack [-h | --help | --version]", "  N ", "  D ", "  H ", "  S ", "  X ",
+          "78 columns by 28 rows", "NO_COLOR", "Exit status: 0 after X", "2 on a bad argument"}) {
+      EXPECT_NE(usage.find(part), std::string::npos) << part;
+    }
+    for (const char* part : c.Named) EXPECT_NE(usage.find(part), std::string::npos) << part;
+    for (const char* part : c.Unnamed) EXPECT_EQ(usage.find(part), std::string::npos) << part;
+    // It must read in an 80-column window.
+    std::size_t start = 0;
+    while (start < usage.size()) {
+      const std::size_t end = usage.find('\n', start);
+      EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
+      start = end + 1;
+    }
   }
 }
 

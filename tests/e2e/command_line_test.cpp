@@ -27,8 +27,8 @@ TEST(ShippedCommandLine, HelpVersionAndBadArgumentsWithoutATerminal) {
   };
   const std::string unknown = "blackjack: unknown option '--x'; try 'blackjack --help'\n";
   const std::vector<TCase> cases = {
-      {{"--help"}, std::string(UsageText), "", 0},
-      {{"-h"}, std::string(UsageText), "", 0},
+      {{"--help"}, UsageText(), "", 0},
+      {{"-h"}, UsageText(), "", 0},
       {{"--version"}, "blackjack 1.0\nv1.0, September 2022\n", "", 0},
       {{"--x"}, "", unknown, 2},
       {{"--x", "--help"}, "", unknown, 2},

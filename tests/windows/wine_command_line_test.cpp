@@ -1,7 +1,7 @@
 // The Windows game's arguments under wine, as tests/e2e/command_line_test.cpp runs the Linux
-// game's: the same texts and statuses, with Windows' line ends (the C runtime writes standard
-// output and error in text mode); a text that cannot be written is an error; and, started with its
-// output on a file or a pipe, no game.
+// game's: the same texts and statuses, but --help's with Windows' own lines, all with Windows'
+// line ends (the C runtime writes standard output and error in text mode); a text that cannot be
+// written is an error; and, started with its output on a file or a pipe, no game.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -33,15 +33,15 @@ std::string WindowsLines(const std::string& text) {
   return lines;
 }
 
-TEST_F(WineCommandLine, HelpVersionAndBadArgumentsAsOnLinux) {
+TEST_F(WineCommandLine, HelpVersionAndBadArguments) {
   const struct {
     std::vector<std::string> Arguments;
     std::string Out;
     std::string Err;
     int Status;
   } cases[] = {
-      {{"--help"}, std::string(UsageText), "", 0},
-      {{"-h"}, std::string(UsageText), "", 0},
+      {{"--help"}, UsageText(TPlatform::Windows), "", 0},
+      {{"-h"}, UsageText(TPlatform::Windows), "", 0},
       {{"--version"}, "blackjack 1.0\nv1.0, September 2022\n", "", 0},
       {{"--x"}, "", "blackjack: unknown option '--x'; try 'blackjack --help'\n", 2},
       {{"extra"}, "", "blackjack: unexpected argument 'extra'; try 'blackjack --help'\n", 2},
@@ -53,6 +53,20 @@ TEST_F(WineCommandLine, HelpVersionAndBadArgumentsAsOnLinux) {
     EXPECT_EQ(run.Status, c.Status) << shown;
     EXPECT_EQ(run.Out, WindowsLines(c.Out)) << shown;
     EXPECT_EQ(run.Err, WindowsLines(c.Err)) << shown;
+  }
+}
+
+// What the Windows game's --help says must hold on Windows: nothing of a POSIX terminal's (job
+// control, signals' statuses, a manual page, which the zip has none of).
+TEST_F(WineCommandLine, HelpNamesNothingThatOnlyLinuxHas) {
+  const TPipedRun run = RunWithPipes({"--help"});
+  ASSERT_EQ(run.Status, 0);
+  for (const char* linuxOnly :
+       {"Ctrl+Z", "suspend", "'fg'", "blackjack(6)", "terminal", "signal", "128+n"}) {
+    EXPECT_EQ(run.Out.find(linuxOnly), std::string::npos) << linuxOnly;
+  }
+  for (const char* windows : {"README.txt", "console", "130 after Ctrl+Break"}) {
+    EXPECT_NE(run.Out.find(windows), std::string::npos) << windows;
   }
 }
 

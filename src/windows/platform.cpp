@@ -1,0 +1,3 @@
+#include "terminal/platform.h"
+
+const TPlatform ThisPlatform = TPlatform::Windows;
