@@ -90,8 +90,10 @@ keys: test-deps ## rewrite the lists of keys in README.md and the manual page
 	@./scripts/note-changes README.md man/blackjack.6 -- \
 	  ./build/key_list write README.md man/blackjack.6
 
-# Rewrites the sizes of the Linux and Windows games in README.md, from both built anew.
-sizes: build windows ## rewrite the sizes of the games in README.md
+# Rewrites the sizes of the Linux and Windows games in README.md, from both built anew: the
+# Windows game alone, as make windows would also make its zip and print the zip's path.
+sizes: build windows-deps ## rewrite the sizes of the games in README.md
+	@./scripts/build windows blackjack
 	@./scripts/sizes write README.md build/blackjack build-windows/blackjack.exe
 
 # Redraws the README's picture of the table from the game itself, and says whether it changed.
