@@ -51,7 +51,9 @@ format-check: ## clang-format --dry-run on every C++ file
 	@clang-format --dry-run -Werror $(CXX_FILES)
 
 # Measurements, printed as Markdown tables; no figure here is a test. BEFORE=folder: the build
-# folder of an earlier version of the game, measured side by side with this one.
+# folder of an earlier version of the game, measured side by side with this one. The programs
+# measured get the same environment either way (make puts BEFORE in it), as their instructions
+# move with its size.
 bench: test-deps ## the measurements, as Markdown tables (BEFORE=folder: an earlier build beside)
 	@echo "Measured on $$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)," \
 	  "$$(nproc) cores, load $$(cut -d ' ' -f 1 /proc/loadavg), $$(date -u '+%Y-%m-%d %H:%M UTC')."
@@ -60,7 +62,7 @@ bench: test-deps ## the measurements, as Markdown tables (BEFORE=folder: an earl
 	@cmake --build --preset release -j $(JOBS) >build/bench-build.log || (cat build/bench-build.log; false)
 	@./build/screen_bench
 	@echo
-	@BLACKJACK_BENCH_BEFORE="$(BEFORE)" ./build/terminal_cost
+	@env -u BEFORE -u MAKEOVERRIDES MAKEFLAGS= BLACKJACK_BENCH_BEFORE="$(BEFORE)" ./build/terminal_cost
 
 # The game alone: no test framework needed. Quiet unless it fails, as the game's screen follows.
 build: deps ## the game alone, build/blackjack (the default)
@@ -91,8 +93,10 @@ keys: test-deps ## rewrite the lists of keys in README.md and the manual page
 	@./scripts/note-changes README.md man/blackjack.6 -- \
 	  ./build/key_list write README.md man/blackjack.6
 
-# Rewrites the sizes of the Linux and Windows games in README.md, from both built anew.
-sizes: build windows ## rewrite the sizes of the games in README.md
+# Rewrites the sizes of the Linux and Windows games in README.md, from both built anew: the
+# Windows game alone, as make windows would also make its zip and print the zip's path.
+sizes: build windows-deps ## rewrite the sizes of the games in README.md
+	@./scripts/build windows blackjack
 	@./scripts/sizes write README.md build/blackjack build-windows/blackjack.exe
 
 # Redraws the README's picture of the table from the game itself, and says whether it changed.

@@ -232,6 +232,9 @@ TPrograms ProgramsToMeasure() {
   programs.WithBefore = beforeFolder != nullptr && *beforeFolder != 0;
   programs.Before = {
       programs.WithBefore ? std::string(beforeFolder) + "/blackjack-seeded" : std::string(), Seed};
+  // Not handed on: the programs' instructions move with the size of their environment (some
+  // 5,000 at the start), and must be the same with or without a build beside.
+  unsetenv("BLACKJACK_BENCH_BEFORE");
   for (const std::string& row : FirstScreenRows(programs.Game)) programs.Minimal.push_back(row);
   return programs;
 }
