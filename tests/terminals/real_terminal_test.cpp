@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "support/case_name.h"
 #include "terminals/emulator_run.h"
@@ -247,6 +248,23 @@ TEST(WindowPicture, OfAWindowThatIsGoneIsNone) {
   const TXDisplay display;
   ASSERT_TRUE(display.Ready()) << "no free X display from :20 to :39:" << display.Why();
   EXPECT_FALSE(TakePicture("0x3fffff"));
+}
+
+// Xvfb tells its number in two writes, the number and then a newline, and ends when it cannot
+// write the second: a display taken on the number alone was gone a moment later (seen with two
+// suites at once on 2 cores). The fixture's Xvfb makes the moment between the writes long.
+TEST(XDisplay, LastsWhenItsNumberComesInTwoWrites) {
+  const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  const std::string fixtures = std::string(BLACKJACK_SOURCE_DIR) + "/tests/terminals/fixtures";
+  setenv("PATH", (fixtures + ":" + path).c_str(), 1);
+  const TXDisplay display;
+  setenv("PATH", path.c_str(), 1);
+  ASSERT_TRUE(display.Ready()) << "no free X display from :20 to :39:" << display.Why();
+  // Past the fixture's newline.
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  EXPECT_EQ(
+      std::system(("setxkbmap -query -display " + display.Name() + " >/dev/null 2>&1").c_str()), 0)
+      << "the display ended";
 }
 
 INSTANTIATE_TEST_SUITE_P(Emulators, RealTerminal, testing::ValuesIn(Runs()),

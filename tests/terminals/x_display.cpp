@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +29,22 @@ constexpr int FirstDisplay = 20;
 constexpr int LastDisplay = 39;
 constexpr int StartMilliseconds = 20000;
 
-// Starts Xvfb on :number and waits for the number it writes once it takes connections; -1 when it
+// Reads up to the newline, or false when the writer ends or is silent for the start's time. Xvfb
+// writes the number and the newline in two writes and ends when the second fails: the reader
+// stays for both.
+bool ReadLine(int fd) {
+  std::array<char, 16> written{};
+  pollfd wait{.fd = fd, .events = POLLIN, .revents = 0};
+  while (poll(&wait, 1, StartMilliseconds) == 1) {
+    const ssize_t got = read(fd, written.data(), written.size());
+    if (got <= 0) return false;
+    if (std::find(written.begin(), written.begin() + got, '\n') != written.begin() + got)
+      return true;
+  }
+  return false;
+}
+
+// Starts Xvfb on :number and waits for the line it writes once it takes connections; -1 when it
 // ends first (the number is taken, perhaps by a test beside this one).
 pid_t StartServer(int number) {
   std::array<int, 2> ready{};
@@ -51,10 +67,7 @@ pid_t StartServer(int number) {
   const int failed = posix_spawnp(&server, "Xvfb", &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(ready[1]);
-  std::array<char, 16> written{};
-  pollfd wait{.fd = ready[0], .events = POLLIN, .revents = 0};
-  const bool told = failed == 0 && poll(&wait, 1, StartMilliseconds) == 1 &&
-                    read(ready[0], written.data(), written.size() - 1) > 0;
+  const bool told = failed == 0 && ReadLine(ready[0]);
   close(ready[0]);
   if (told) return server;
   if (failed == 0) {
@@ -81,7 +94,7 @@ TXDisplay::TXDisplay() {
     const std::string name = NameOf(number);
     // The server's own keys off, which the default keymap puts on keys of the key table: Ctrl+Alt
     // with F1 to F12 switches consoles, Ctrl+Alt with keypad + and - the screen's mode. That it
-    // works shows the display usable too (a server that lost the race for it reported ready).
+    // works shows the display usable too.
     const std::string keymap = "setxkbmap -display " + name + " -option srvrkeys:none 2>/dev/null";
     if (server_ > 0 && std::system(keymap.c_str()) == 0) {
       displayName_ = name;
