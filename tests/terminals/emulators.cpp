@@ -67,6 +67,18 @@ std::vector<std::string> AlacrittyColours(std::vector<std::string> arguments) {
   return arguments;
 }
 
+// The keys that Konsole's emulation keeps, and so qterminal's and cool-retro-term's, whose
+// widgets are ports of it: Alt with keypad + sends nothing, and Ctrl+keypad 4 Left; after the
+// terminal's own.
+std::vector<TKeptKey> KonsoleKeypad(std::vector<TKeptKey> own) {
+  own.insert(own.end(), {{"Alt+keypad +", "sends nothing"},
+                         {"Alt+Shift+keypad +", "sends nothing"},
+                         {"Ctrl+Alt+keypad +", "sends nothing"},
+                         {"Ctrl+Alt+Shift+keypad +", "sends nothing"},
+                         {"Ctrl+keypad 4", "sends Left"}});
+  return own;
+}
+
 }  // namespace
 
 const std::vector<TEmulator>& SuiteEmulators() {
@@ -190,13 +202,9 @@ const std::vector<TEmulator>& AllEmulators() {
               "ColorScheme=WhiteOnBlack"},
              "-e",
              "konsole-256color",
-             {{"Ctrl+keypad +", "enlarges its font, or sends + without that binding"},
-              {"Ctrl+Shift+keypad +", "enlarges its font, or sends + without that binding"},
-              {"Alt+keypad +", "sends nothing"},
-              {"Alt+Shift+keypad +", "sends nothing"},
-              {"Ctrl+Alt+keypad +", "sends nothing"},
-              {"Ctrl+Alt+Shift+keypad +", "sends nothing"},
-              {"Ctrl+keypad 4", "sends Left"}}},
+             KonsoleKeypad(
+                 {{"Ctrl+keypad +", "enlarges its font, or sends + without that binding"},
+                  {"Ctrl+Shift+keypad +", "enlarges its font, or sends + without that binding"}})},
             // It draws with OpenGL: here in software, with no GPU.
             {"alacritty",
              {"alacritty"},
@@ -270,13 +278,8 @@ const std::vector<TEmulator>& AllEmulators() {
              {"sh", "-c", QterminalSettings, "qterminal", "qterminal"},
              "-e",
              "xterm-256color",
-             {{"Ctrl+keypad +", "enlarges its font, or sends + without that binding"},
-              {"Ctrl+Shift+keypad +", "sends +"},
-              {"Alt+keypad +", "sends nothing"},
-              {"Alt+Shift+keypad +", "sends nothing"},
-              {"Ctrl+Alt+keypad +", "sends nothing"},
-              {"Ctrl+Alt+Shift+keypad +", "sends nothing"},
-              {"Ctrl+keypad 4", "sends Left"}}},
+             KonsoleKeypad({{"Ctrl+keypad +", "enlarges its font, or sends + without that binding"},
+                            {"Ctrl+Shift+keypad +", "sends +"}})},
             // It draws with OpenGL: here in software, with no GPU.
             {"cool-retro-term",
              {"cool-retro-term"},
@@ -286,13 +289,8 @@ const std::vector<TEmulator>& AllEmulators() {
               "-geometry", "680x552"},
              "-e",
              "xterm",
-             {{"Ctrl+keypad +", "sends nothing, and zooms in from a second press on"},
-              {"Ctrl+Shift+keypad +", "sends +"},
-              {"Alt+keypad +", "sends nothing"},
-              {"Alt+Shift+keypad +", "sends nothing"},
-              {"Ctrl+Alt+keypad +", "sends nothing"},
-              {"Ctrl+Alt+Shift+keypad +", "sends nothing"},
-              {"Ctrl+keypad 4", "sends Left"}}},
+             KonsoleKeypad({{"Ctrl+keypad +", "sends nothing, and zooms in from a second press on"},
+                            {"Ctrl+Shift+keypad +", "sends +"}})},
         });
     return all;
   }();
