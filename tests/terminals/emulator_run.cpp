@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -135,11 +137,14 @@ const std::string& TEmulatorRun::Window() {
         " 2>/dev/null");
     windowId_ = found.substr(0, found.find('\n'));
   }
-  if (!windowId_.empty() && !focused_) {
-    CommandOutput("xdotool windowfocus --sync " + windowId_ + " 2>/dev/null");
-    focused_ = true;
-  }
+  if (!windowId_.empty() && !focused_) Focus();
   return windowId_;
+}
+
+void TEmulatorRun::Focus() {
+  if (windowId_.empty()) return;
+  CommandOutput("xdotool windowfocus --sync " + windowId_ + " 2>/dev/null");
+  focused_ = true;
 }
 
 void TEmulatorRun::Type(const std::string& keys) {
@@ -153,6 +158,11 @@ std::optional<std::pair<int, int>> TEmulatorRun::Size() {
   const std::size_t height = shell.find("HEIGHT=");
   if (width == std::string::npos || height == std::string::npos) return std::nullopt;
   return std::pair(std::atoi(shell.c_str() + width + 6), std::atoi(shell.c_str() + height + 7));
+}
+
+std::string TEmulatorRun::Output() const {
+  std::ifstream output(folder_ + "/output");
+  return {std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>()};
 }
 
 void TEmulatorRun::Resize(int width, int height) {

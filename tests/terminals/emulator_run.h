@@ -25,11 +25,15 @@ class TEmulatorRun {
 
   // The window's id, found once the shell inside it has sent its first event; empty if none.
   const std::string& Window();
+  // The keyboard's focus given to the window (again).
+  void Focus();
   // Keys for xdotool (`xdotool key`), typed into the window.
   void Type(const std::string& keys);
   // The window's size in pixels, and a new one.
   std::optional<std::pair<int, int>> Size();
   void Resize(int width, int height);
+  // What the terminal itself has written on its standard output and error, for a failure's message.
+  std::string Output() const;
 
  private:
   std::string folder_;

@@ -137,9 +137,20 @@ bool HasGreenRow(const TPicture& picture) {
 // from raw_bytes, up to its q.
 std::string TerminalModes(TEmulatorRun& run) {
   if (!run.AwaitEvent("ready")) return "(raw_bytes did not start)";
+  // A terminal just started may not take keys yet (seen once, in the first run on a new
+  // machine): spaces, until one arrives; the ones that arrive late are dropped below.
+  bool typing = false;
+  for (int tries = 0; tries < 10 && !typing; ++tries) {
+    run.Focus();
+    run.Type("space");
+    const std::optional<std::string> event = run.NextEvent(1000);
+    typing = event && event->starts_with("bytes 20");
+  }
+  if (!typing) return "(no key arrived)";
   run.Type("Up KP_Enter alt+1 Delete KP_Left q");
   std::string bytes;
   for (;;) {
+    while (bytes.starts_with("20")) bytes.erase(0, 2);
     for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
       if (bytes.compare(at, 2, "71") == 0) return bytes.substr(0, at);
     }
@@ -162,7 +173,9 @@ TEST_P(RealTerminal, KeysScreensResizeAndEnd) {
   const std::string modesBefore = TerminalModes(*run_);
 
   // The probe's colours: where the cells are, and the terminal's palette.
-  ASSERT_TRUE(run_->AwaitEvent("start colours"));
+  ASSERT_TRUE(run_->AwaitEvent("start colours"))
+      << "the keys' bytes before the game: " << modesBefore
+      << "; what the terminal wrote: " << run_->Output();
   ASSERT_TRUE(run_->AwaitEvent("keys"));
   const std::optional<TCalibration> calibration = CalibrateOnColours(*run_);
   ASSERT_TRUE(calibration) << "no colour screen seen";
